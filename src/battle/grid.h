@@ -1,0 +1,38 @@
+// A board layer: 21 x 21 cells indexed (column, row), both 0 to 20.
+#pragma once
+
+#include <array>
+#include <cmath>
+
+#include "battle/numbers.h"
+
+namespace zv {
+
+inline constexpr int kGridSize = 21;
+
+template <class T>
+class Grid {
+  public:
+    // Outside the grid a cell reads as 0 and a write there is lost.
+    T& operator()(int x, int y) {
+        if (!inside(x, y)) return outside_ = T{};
+        return cells_[x * kGridSize + y];
+    }
+    T operator()(int x, int y) const { return inside(x, y) ? cells_[x * kGridSize + y] : T{}; }
+    // Cell indices held as fractions are rounded, halves to even.
+    T& operator()(double x, double y) { return (*this)(index(x), index(y)); }
+    T operator()(double x, double y) const { return (*this)(index(x), index(y)); }
+
+    static bool inside(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
+
+  private:
+    static int index(double v) {
+        const double r = round_half_even(v);
+        return std::fabs(r) < 1e6 ? static_cast<int>(r) : -1;
+    }
+
+    std::array<T, kGridSize * kGridSize> cells_{};
+    T outside_{};
+};
+
+}  // namespace zv

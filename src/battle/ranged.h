@@ -1,0 +1,20 @@
+// The projectile record. There is one projectile in a battle, reused by every launch.
+#pragma once
+
+#include <span>
+
+#include "battle/field_table.h"
+
+namespace zv {
+
+struct ranged {
+    double x = 0;
+    double y = 0;
+    double direzione = 0;
+    double vel = 0;
+    bool attivo = false;
+};
+
+std::span<const FieldDef<ranged>> ranged_fields();
+
+}  // namespace zv

@@ -1,0 +1,36 @@
+// The drawing operations done in memory, exactly and the same everywhere: the
+// game, the scenario runner and the tests all draw through this.
+#pragma once
+
+#include <array>
+
+#include "platform/platform.h"
+#include "platform/raster/image.h"
+
+namespace zv {
+
+class RasterPlatform : public Platform {
+  public:
+    RasterPlatform();
+
+    // Gives a sheet its picture; pixels of the sheet's colour key become transparent.
+    void set_sheet(SheetId id, const Image& picture);
+
+    const Image& surface(Surface s) const { return surfaces_[static_cast<int>(s)]; }
+    const Image& sheet(SheetId id) const { return sheets_[static_cast<int>(id)]; }
+
+    void clear(Surface s) override;
+    void bit_blt(Surface s, Rect dst, SheetId src, Point from) override;
+    void transparent_blt(Surface s, Rect dst, SheetId src, Rect from, Rgb key) override;
+    void alpha_blend(Surface s, Rect dst, SheetId src, Rect from, uint8_t alpha) override;
+    void line(Surface s, Point a, Point b, Rgb colour) override;
+    void box(Surface s, Point a, Point b, Rgb colour) override;
+
+  private:
+    Image& target(Surface s) { return surfaces_[static_cast<int>(s)]; }
+
+    std::array<Image, kSurfaceCount> surfaces_;
+    std::array<Image, kSheetCount> sheets_;
+};
+
+}  // namespace zv

@@ -1,0 +1,48 @@
+// What the player sees of the screens besides the drawing surfaces: captions,
+// bars, frame colours, visible icons, the pointer. The rules write it; the
+// window layer only shows it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/sheets.h"
+
+namespace zv {
+
+struct ProgressBar {
+    double max = 100;
+    double value = 0;
+    // The value as the bar shows it: within 0 and its maximum.
+    double shown() const;
+};
+
+struct LivelloScreen {
+    std::string Label1 = "100";  // mana now
+    std::string Label4 = "100";  // mana maximum
+    std::string Label5 = "Salvorn";
+    std::string Label6 = "100";  // hit points now
+    std::string Label8 = "100";  // hit points maximum
+    std::string label_difesa_fisica = "5";
+    std::string label_difesa_magica = "5";
+    std::string label_tipo_mago = "Mago del fuoco";
+    ProgressBar Hpbar;
+    ProgressBar MpBar;
+
+    // The twelve spell icons: visibility and place in the window.
+    std::array<bool, 12> magia_visible{};
+    std::array<int, 12> magia_left{};
+    std::array<int, 12> magia_top{};
+
+    // The portrait column: names and frame colours (Shape1(1) to Shape1(6)).
+    std::array<std::string, 6> nome{};
+    std::array<Rgb, 6> Shape1_fill{};
+    std::array<Rgb, 6> Shape1_border{};
+
+    bool pointer_custom = false;
+    std::string pointer_file;
+
+    LivelloScreen();
+};
+
+}  // namespace zv

@@ -1,0 +1,78 @@
+#include "screens/program.h"
+
+#include <algorithm>
+
+#include "battle/level_setup.h"
+#include "battle/pointer.h"
+
+namespace zv {
+namespace {
+
+constexpr std::array<std::string_view, kWindowCount> kWindowNames{"Livello", "Startmenu", "gruppo",
+                                                                  "grafica"};
+
+}  // namespace
+
+std::string_view window_name(Window w) {
+    return kWindowNames[static_cast<int>(w)];
+}
+
+std::optional<Window> find_window(std::string_view name) {
+    for (int i = 0; i < kWindowCount; ++i)
+        if (kWindowNames[i] == name) return static_cast<Window>(i);
+    return std::nullopt;
+}
+
+void Program::load(Window w) {
+    if (state(w) != WindowState::Unloaded) return;
+    set_state(w, WindowState::Hidden);
+    if (w == Window::gruppo) gruppo.Form_Load();
+}
+
+void Program::start(std::optional<uint64_t> seed) {
+    set_state(Window::Livello, WindowState::Hidden);
+    load(Window::gruppo);
+    load(Window::Startmenu);
+    set_state(Window::Livello, WindowState::Visible);
+    use_custom_pointer(battle, "\\Mouse\\Hand.ico");
+    level_setup(battle, seed);
+}
+
+void Program::advance_to(int64_t t) {
+    if (state(Window::Livello) == WindowState::Unloaded) return;
+    battle.timers.advance_to(t, [this](TimerId id) { on_timer(id); });
+}
+
+void Program::on_timer(TimerId id) {
+    // The first frame takes the first sprite, which loads the sprite holder.
+    if (id == TimerId::Tastiera) load(Window::grafica);
+}
+
+void Program::p_mousedown(double, double) {}
+
+void Program::p_mousemove(double, double) {}
+
+void Program::click(const Element& e) {
+    if (e.screen == Window::Startmenu && e.caption == "Gioca") {
+        set_state(Window::Livello, WindowState::Visible);
+        set_state(Window::Startmenu, WindowState::Hidden);
+    } else if (e.screen == Window::gruppo) {
+        if (e.name == "StatPiu") gruppo.StatPiu_Click(e.index);
+        if (e.name == "StatMeno") gruppo.StatMeno_Click(e.index);
+        if (e.caption == "Resetta STAT") gruppo.Resetta_Click();
+        if (e.caption == "Casuali") gruppo.Casuali_Click(battle.rng);
+        if (e.caption == ">>>") gruppo.Avanti_Click();
+    }
+}
+
+void Program::close(Window) {
+    for (Window w : {Window::Livello, Window::gruppo, Window::Startmenu, Window::grafica})
+        set_state(w, WindowState::Unloaded);
+}
+
+bool Program::ended() const {
+    return std::all_of(windows_.begin(), windows_.end(),
+                       [](WindowState s) { return s == WindowState::Unloaded; });
+}
+
+}  // namespace zv

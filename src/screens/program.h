@@ -1,0 +1,72 @@
+// The program's four windows and their life: start-up, the events that reach
+// them, and the unload sequence that ends the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "battle/battle.h"
+#include "screens/gruppo.h"
+
+namespace zv {
+
+enum class Window { Livello, Startmenu, gruppo, grafica };
+inline constexpr int kWindowCount = 4;
+enum class WindowState { Unloaded, Hidden, Visible };
+
+std::string_view window_name(Window w);
+std::optional<Window> find_window(std::string_view name);
+
+// A clickable element of a screen: its name, its index in its control array
+// (-1 when it has none) and its caption.
+struct Element {
+    Window screen;
+    std::string_view name;
+    int index;
+    std::string_view caption;
+};
+
+class Program {
+  public:
+    explicit Program(Platform& p) : battle(p) {}
+
+    // Loads the battle screen, whose load step sets up the battle. Without a
+    // seed the random generator is seeded from the time of day.
+    void start(std::optional<uint64_t> seed = std::nullopt);
+
+    // Moves the clock to `t` ms, running every battle-screen timer due on the way.
+    void advance_to(int64_t t);
+
+    // Input on the battle screen's board surface, in board pixels.
+    void p_mousedown(double x, double y);
+    void p_mousemove(double x, double y);
+
+    // Runs an element's click handler.
+    void click(const Element& e);
+
+    // Closing any window unloads all four.
+    void close(Window w);
+
+    WindowState state(Window w) const { return windows_[static_cast<int>(w)]; }
+    bool ended() const;
+
+    Battle battle;
+    Gruppo gruppo;
+
+  private:
+    void on_timer(TimerId id);
+    void set_state(Window w, WindowState s) { windows_[static_cast<int>(w)] = s; }
+    void load(Window w);
+
+    std::array<WindowState, kWindowCount> windows_{};
+};
+
+// Every clickable element of the three screens that have any.
+std::span<const Element> screen_elements();
+// Finds an element by name and index (`Picture8`, `magia(7)`) or by caption.
+const Element* find_element(Window screen, std::string_view name, int index);
+const Element* find_element_by_caption(Window screen, std::string_view caption);
+
+}  // namespace zv
