@@ -10,6 +10,11 @@ int Battle::roster_slot(double i) {
     return (r >= 0 && r < kRosterSize) ? static_cast<int>(r) : 0;
 }
 
+int Battle::last_wizard() const {
+    if (!(nmaghi >= 1)) return 0;
+    return nmaghi >= kRosterSize - 1 ? kRosterSize - 1 : static_cast<int>(std::floor(nmaghi));
+}
+
 std::span<const FieldDef<Battle>> battle_variables() {
     static const std::array table{
         ZV_FIELD(Battle, indice),      ZV_FIELD(Battle, nmaghi),

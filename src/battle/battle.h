@@ -70,6 +70,9 @@ struct Battle {
     mago& on_cell(int x, int y) { return maghi[roster_slot(occupante(x, y))]; }
     // A roster index held as a number; one outside the roster reads slot 0.
     static int roster_slot(double i);
+    // The last slot of a loop over the wizards on the board, 1 to nmaghi, kept
+    // inside the roster.
+    int last_wizard() const;
 
     Platform& platform;
     Rng rng;

@@ -60,7 +60,7 @@ FieldDef<R> make_field(std::string_view name) {
                 if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>)
                     r.*M = std::get<T>(v);
                 else if constexpr (std::is_same_v<T, int32_t>)
-                    r.*M = static_cast<int32_t>(round_half_even(std::get<double>(v)));
+                    r.*M = to_whole32(std::get<double>(v));
                 else
                     r.*M = std::get<double>(v);
             }};

@@ -20,6 +20,14 @@ int16_t to_whole16(double v) {
     return static_cast<int16_t>(r);
 }
 
+int32_t to_whole32(double v) {
+    if (std::isnan(v)) return 0;
+    const double r = round_half_even(v);
+    if (r <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    if (r >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(r);
+}
+
 std::string decimal_text(double v) {
     char buf[32];
     if (v == std::trunc(v) && std::fabs(v) < 1e15)

@@ -14,6 +14,9 @@ double round_half_even(double v);
 // ends of the range instead of overflowing. NaN becomes 0.
 int16_t to_whole16(double v);
 
+// The same for a 32-bit whole number.
+int32_t to_whole32(double v);
+
 // A number as the screens show it: plain decimal text, whole numbers without a
 // decimal point, fractions with up to 15 significant digits.
 std::string decimal_text(double v);

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up what the game needs, builds a release build in build/ and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build --target zorvalis
+exec ./build/zorvalis

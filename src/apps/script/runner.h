@@ -1,0 +1,49 @@
+// The scenario runner: reads commands one line at a time and runs them on the
+// whole program, off screen, on a virtual clock.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "apps/script/script_platform.h"
+#include "screens/program.h"
+
+namespace zv::script {
+
+class Runner {
+  public:
+    // Writes a picture of the battle screen to a file; returns why it failed, if it did.
+    using Screenshot = std::function<std::optional<std::string>(const std::string& file)>;
+
+    Runner(Program& program, ScriptPlatform& platform, std::ostream& out, Screenshot screenshot);
+
+    // Runs one line of a script. Blank lines and comments do nothing. A malformed
+    // line returns the reason and changes nothing.
+    std::optional<std::string> run_line(std::string_view line);
+
+    // Starts the program if no command has started it yet.
+    void ensure_started();
+    // Every window is closed: the program has ended.
+    bool ended() const { return started_ && program_.ended(); }
+
+  private:
+    std::optional<std::string> run(std::string_view command, std::string_view args);
+    std::optional<std::string> board_input(std::string_view command, std::string_view args);
+    std::optional<std::string> click(std::string_view args);
+    std::optional<std::string> type(std::string_view args);
+    std::optional<std::string> advance(std::string_view args);
+    std::optional<std::string> set(std::string_view args);
+    std::optional<std::string> dump(std::string_view args);
+    std::optional<std::string> close(std::string_view args);
+
+    Program& program_;
+    ScriptPlatform& platform_;
+    std::ostream& out_;
+    Screenshot screenshot_;
+    bool started_ = false;
+};
+
+}  // namespace zv::script

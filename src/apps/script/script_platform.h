@@ -1,0 +1,40 @@
+// The platform of the headless runner: draws in memory like the game, and
+// records sounds, message boxes and pointer changes in an event log instead of
+// playing or showing them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/script/json.h"
+#include "platform/raster/raster_platform.h"
+
+namespace zv::script {
+
+class ScriptPlatform : public RasterPlatform {
+  public:
+    // `clock` gives the virtual time at which an event happens.
+    explicit ScriptPlatform(std::function<int64_t()> clock) : clock_(std::move(clock)) {}
+
+    void show(Surface) override {}
+    void play_sound(std::string_view literal) override;
+    void load_pointer(std::string_view literal) override { pointer_file_ = literal; }
+    void use_pointer(PointerKind kind) override;
+    // The box is closed at once, as if its OK button were pressed.
+    void message_box(std::string_view text) override;
+    double seconds_since_midnight() override;
+
+    // The events since the last call, oldest first; forgets them.
+    Json take_events();
+
+  private:
+    Json event();
+
+    std::function<int64_t()> clock_;
+    Json::Array events_;
+    std::string pointer_file_;
+};
+
+}  // namespace zv::script

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up what the tests need, builds in build/ and runs every test through CTest;
+# then builds the rules and their tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build/sanitize and runs those too.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+jobs=$(nproc)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$jobs"
+status=0
+ctest --test-dir build -j "$jobs" --output-on-failure || status=$?
+
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_CORE_ONLY=ON -DZV_SANITIZE=ON
+cmake --build build/sanitize -j "$jobs"
+ctest --test-dir build/sanitize -j "$jobs" --output-on-failure || status=$?
+exit $status
