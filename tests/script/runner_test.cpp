@@ -102,6 +102,33 @@ TEST_F(RunnerTest, SetWritesByTheFieldsOwnKind) {
     EXPECT_EQ(ok({"dump maghi(2).nome"}), "\"Zed \\\"Z\\\"\"\n");
 }
 
+TEST_F(RunnerTest, EveryWizardFieldRoundTripsThroughSetAndDump) {
+    ok({"seed 4"});
+    for (const auto& f : mago_fields()) {
+        const std::string path = "maghi(4)." + std::string(f.name);
+        std::string value, shown;
+        switch (f.kind) {
+            case FieldKind::Flag:
+                value = shown = "true";
+                break;
+            case FieldKind::Text:
+                value = shown = "\"Tarn bis\"";
+                break;
+            case FieldKind::Number:
+                value = shown = "-2.75";
+                break;
+            case FieldKind::Whole:
+                value = "-2.5", shown = "-2";
+                break;
+        }
+        ok({"set " + path + " " + value});
+        EXPECT_EQ(ok({"dump " + path}), shown + "\n") << f.name;
+        // A value of another kind is refused.
+        EXPECT_TRUE(runner.run_line("set " + path + (f.kind == FieldKind::Flag ? " 1" : " false")))
+            << f.name;
+    }
+}
+
 TEST_F(RunnerTest, BadLinesFailAndLeaveTheStateAlone) {
     ok({"seed 3"});
     const std::string before = dump_state(*program).dump();
