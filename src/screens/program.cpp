@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "battle/level_setup.h"
+#include "battle/main_tick.h"
 #include "battle/pointer.h"
+#include "battle/traps.h"
+#include "battle/turns.h"
+#include "render/floating_numbers.h"
+#include "render/smoke.h"
 
 namespace zv {
 namespace {
@@ -44,8 +49,44 @@ void Program::advance_to(int64_t t) {
 }
 
 void Program::on_timer(TimerId id) {
-    // The first frame takes the first sprite, which loads the sprite holder.
-    if (id == TimerId::Tastiera) load(Window::grafica);
+    Battle& b = battle;
+    switch (id) {
+        case TimerId::Tastiera:
+            // The first frame takes the first sprite, which loads the sprite holder.
+            load(Window::grafica);
+            Tastiera_Timer(b);
+            break;
+        case TimerId::trappo:
+            trappo_Timer(b);
+            break;
+        case TimerId::timer_colpito_trappola:
+            timer_colpito_trappola_Timer(b);
+            break;
+        case TimerId::Timer1:
+            Timer1_Timer(b);
+            break;
+        case TimerId::timer_danno:
+            timer_danno_Timer(b);
+            break;
+        case TimerId::timer_danno_stop:
+            timer_danno_stop_Timer(b);
+            break;
+        case TimerId::timer_mana:
+            timer_mana_Timer(b);
+            break;
+        case TimerId::timer_mana_stop:
+            timer_mana_stop_Timer(b);
+            break;
+        case TimerId::tk:
+            tk_Timer(b);
+            break;
+        case TimerId::tk2:
+            tk2_Timer(b);
+            break;
+        case TimerId::t_magie_ranged:
+        case TimerId::timer_colpito_magia_stop:
+            break;
+    }
 }
 
 void Program::p_mousedown(double, double) {}
@@ -53,7 +94,9 @@ void Program::p_mousedown(double, double) {}
 void Program::p_mousemove(double, double) {}
 
 void Program::click(const Element& e) {
-    if (e.screen == Window::Startmenu && e.caption == "Gioca") {
+    if (e.screen == Window::Livello && e.name == "Command1") {
+        Command1_Click(battle);
+    } else if (e.screen == Window::Startmenu && e.caption == "Gioca") {
         set_state(Window::Livello, WindowState::Visible);
         set_state(Window::Startmenu, WindowState::Hidden);
     } else if (e.screen == Window::gruppo) {
