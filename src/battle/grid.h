@@ -31,7 +31,7 @@ class Grid {
         return std::fabs(r) < 1e6 ? static_cast<int>(r) : -1;
     }
 
-    std::array<T, kGridSize * kGridSize> cells_{};
+    std::array<T, static_cast<size_t>(kGridSize) * kGridSize> cells_{};
     T outside_{};
 };
 
