@@ -1,0 +1,153 @@
+// The hats (cappelli): six shapes side by side, sixteen colours one under the
+// other in bands of 16 rows. The board copies rows 1..17 of a band and the
+// portraits rows 0..16, so the band's first row stays empty and the hat fills
+// rows 1..15: both copies then show the whole hat and nothing of the next band.
+#include "draw.h"
+#include "families.h"
+#include "wizard_layout.h"
+
+namespace zv::art {
+
+namespace {
+
+// 16 x 15 each, drawn from the band's second row. The brim sits on the
+// wizard's brow (body rows 5..6 once placed on the board).
+const PixelMap kShapes[] = {
+    // 0: the tall pointed hat.
+    {
+        ".........m......",  //
+        "........mmd.....",  //
+        "........lmd.....",  //
+        ".......lmmd.....",  //
+        ".......lmmd.....",  //
+        "......lmmmdd....",  //
+        "......lmsmdd....",  //
+        ".....lmmmmmdd...",  //
+        ".....lmmmmmdd...",  //
+        "....tttttttttT..",  //
+        "....lmmmmmmmdd..",  //
+        ".lmmmmmmmmmmmmd.",  //
+        "..dddddddddddd..",  //
+    },
+    // 1: the floppy hat whose tip droops over.
+    {
+        "................",  //
+        "..........ddd...",  //
+        ".........mmmdd..",  //
+        "........lmmd.dd.",  //
+        ".......lmmd...s.",  //
+        ".......lmmd.....",  //
+        "......lmmmd.....",  //
+        "......lmmmmd....",  //
+        ".....lmmmmmdd...",  //
+        ".....tttttttT...",  //
+        "....lmmmmmmmdd..",  //
+        ".lmmmmmmmmmmmmd.",  //
+        "..dddddddddddd..",  //
+    },
+    // 2: the starry cone with a broad band and no brim.
+    {
+        "........l.......",  //
+        ".......lmd......",  //
+        ".......lmd......",  //
+        "......lmmmd.....",  //
+        "......lmsmd.....",  //
+        ".....lmsssmd....",  //
+        ".....lmmsmmd....",  //
+        "....lmmmmmmmd...",  //
+        "....lmmmmmmmd...",  //
+        "...lmmmmmsmmmd..",  //
+        "...tttttttttttT.",  //
+        "...tttttttttttT.",  //
+        "...dddddddddddd.",  //
+    },
+    // 3: the wide-brimmed traveller's hat with a buckle.
+    {
+        "................",  //
+        "................",  //
+        "................",  //
+        "................",  //
+        ".......lmd......",  //
+        "......lmmmd.....",  //
+        ".....lmmmmmd....",  //
+        ".....lmmmmmdd...",  //
+        "....ttttsstttT..",  //
+        "....ttttsstttT..",  //
+        "..lmmmmmmmmmmmd.",  //
+        ".lmmmmmmmmmmmmmd",  //
+        "..dddddddddddd..",  //
+    },
+    // 4: the hood, open round the face.
+    {
+        "................",  //
+        "................",  //
+        "................",  //
+        "........m.......",  //
+        ".......lmd......",  //
+        "......lmmmd.....",  //
+        ".....lmmmmmd....",  //
+        "....lmmmmmmmd...",  //
+        "...lmmmmmmmmmd..",  //
+        "...lmmmmmmmmmd..",  //
+        "..lmmmmmmmmmmmd.",  //
+        "..lmmdddddddmmd.",  //
+        "..lmd.......lmd.",  //
+        "..lmd.......lmd.",  //
+        "..ttT.......ttT.",  //
+    },
+    // 5: the turban with a jewel and a plume.
+    {
+        "................",  //
+        "................",  //
+        "................",  //
+        "..........pp....",  //
+        ".........pP.....",  //
+        "........pP......",  //
+        "......lmmmd.....",  //
+        ".....lmmmmmd....",  //
+        "....lmtmmmtmd...",  //
+        "...lmmmtjtmmmd..",  //
+        "...lmtmjJjmtmd..",  //
+        "...lmmmtjtmmmd..",  //
+        "....dddddddddd..",  //
+    },
+};
+
+// Bands of the sheet, top to bottom.
+constexpr Rgb kHatColours[] = {
+    hex(0xC82828), hex(0xE67814), hex(0xE6C832), hex(0x3CA03C), hex(0x1E6432), hex(0x28A0A0),
+    hex(0x64AAE6), hex(0x2846C8), hex(0x1E1E64), hex(0x7832B4), hex(0xC83CA0), hex(0xF08CB4),
+    hex(0x82552D), hex(0x8C8C8C), hex(0x2D2D32), hex(0xE6E6DC),
+};
+
+Image hat(int shape, Rgb colour) {
+    Image img(wizard::kHatWidth, wizard::kHatBand, kRedKey);
+    const Ramp r = ramp(colour);
+    const bool light = colour.r + colour.g + colour.b > 3 * 150;
+    const Rgb trim = light ? hex(0x5A3C64) : hex(0xE6BE46);
+    stamp(img, 0, 1, kShapes[shape],
+          {{'l', r.light},
+           {'m', r.mid},
+           {'d', r.dark},
+           {'t', trim},
+           {'T', scaled(trim, 0.7)},
+           {'s', hex(0xFAF0A0)},
+           {'p', hex(0xF0F0E6)},
+           {'P', hex(0xB4B4AA)},
+           {'j', hex(0x3CC8E6)},
+           {'J', hex(0xC8F5FF)}});
+    outline(img, kRedKey, wizard::kInk, false, 1, wizard::kHatBand);
+    return img;
+}
+
+}  // namespace
+
+void addHats(Catalogue& out) {
+    Image sheet(96, 257, kRedKey);
+    for (int c = 0; c < 16; ++c)
+        for (int shape = 0; shape < 6; ++shape)
+            sheet.draw(hat(shape, kHatColours[c]), wizard::kHatWidth * shape, wizard::kHatBand * c);
+    out.add("sprites/cappelli.png", sheet, kRedKey);
+}
+
+}  // namespace zv::art

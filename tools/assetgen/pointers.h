@@ -1,0 +1,15 @@
+#pragma once
+
+#include "image.h"
+
+namespace zv::art {
+
+// The mouse pointers, 32 x 32; pixels of kPointerClear are see-through.
+inline constexpr Rgb kPointerClear = hex(0xFF00FF);
+
+// A pointing hand whose fingertip is the hot pixel (8, 0).
+Image pointingHand();
+// A sword whose tip is the hot pixel (0, 0).
+Image attackSword();
+
+}  // namespace zv::art

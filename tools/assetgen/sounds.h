@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zv::art {
+
+struct Sound {
+    std::string path;  // below the output folder, e.g. "Audio/pop.wav"
+    std::vector<std::int16_t> samples;
+    int rate;
+};
+
+// Every sound effect of the game, synthesised.
+std::vector<Sound> makeSounds();
+
+}  // namespace zv::art

@@ -1,0 +1,165 @@
+// The wizard's body (aniOmino): head, beard and boots. The robe, hat and staff
+// are drawn over it, so only what shows between them is drawn here.
+#include "draw.h"
+#include "families.h"
+#include "wizard_layout.h"
+
+namespace zv::art {
+
+namespace {
+
+const PixelMap kBody = {
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "............ssssss..............",  //
+    "...........ssssssss.............",  //
+    "..........hssssssssH............",  //
+    "..........hssssssssH............",  //
+    "..........hsseSSesSH............",  //
+    "..........hsssssssSH............",  //
+    "...........swwwwwwS.............",  //
+    "...........wwwWwwwW.............",  //
+    "...........wwwwwwwW.............",  //
+    "............wwwwwW..............",  //
+    ".............wwwW...............",  //
+    "..............wW................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "..........bBbb..bBbb............",  //
+    ".........bbbbb..bbbbb...........",  //
+    "................................",  //
+};
+
+// Lying on his back, hat knocked off, staff dropped beside him.
+const PixelMap kFallen = {
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+    "....m...........................",  //
+    "....lmd.........................",  //
+    "....lmmdd.......................",  //
+    ".....lmmmdd.....................",  //
+    ".....tttttttt...................",  //
+    ".......hhhhh....................",  //
+    "......hsssssh.rrrrrrrrrrrrrr..b.",  //
+    "......hsxSxsh.wrrrrrrrrrrrrRbbb.",  //
+    "......hsssssSwwwrrrrrrrrrrrR....",  //
+    "......hsxSxsh.wrrrrrrrrrrrrRbbb.",  //
+    "......hsssssh.rrrrrrrrrrrrrR..b.",  //
+    ".......hhhhh..RRRRRRRRRRRRRR....",  //
+    "................................",  //
+    "...qqqqqqqqqqqqqqqqqqqqqqqqq....",  //
+    "................................",  //
+    "................................",  //
+    "................................",  //
+};
+
+struct Look {
+    Rgb skin;
+    Rgb beard;
+};
+
+Palette bodyPalette(Look look) {
+    return {{'s', look.skin},
+            {'S', scaled(look.skin, 0.82)},
+            {'e', hex(0x281E28)},
+            {'h', look.beard},
+            {'H', scaled(look.beard, 0.8)},
+            {'w', look.beard},
+            {'W', scaled(look.beard, 0.8)},
+            {'b', hex(0x463020)},
+            {'B', hex(0x6E4B32)}};
+}
+
+Image body(Look look) {
+    Image img(32, 32, kRedKey);
+    stamp(img, 0, 0, kBody, bodyPalette(look));
+    outline(img, kRedKey, wizard::kInk);
+    return img;
+}
+
+// Grey stone with a few cracks: the body under the stone-skin spell.
+Image stoneBody() {
+    Image img = body({hex(0x9A9A94), hex(0xC4C4BC)});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const Rgb c = img.at(x, y);
+            if (c == kRedKey || c == wizard::kInk) continue;
+            img.set(x, y, scaled(c, 0.9 + 0.2 * noise(x, y, 7)));
+        }
+    const Rgb crack = hex(0x55554F);
+    img.set(12, 6, crack);
+    img.set(13, 7, crack);
+    img.set(17, 5, crack);
+    img.set(16, 11, crack);
+    img.set(15, 12, crack);
+    img.set(11, 30, crack);
+    return img;
+}
+
+Image fallen() {
+    Image img(32, 32, kRedKey);
+    const Ramp robe = ramp(hex(0x6E6478));
+    const Ramp hat = ramp(hex(0x5A5070));
+    stamp(img, 0, 0, kFallen,
+          {{'s', hex(0xC8B4A0)},
+           {'S', hex(0xA89480)},
+           {'x', hex(0x3C2828)},
+           {'h', hex(0xDCDCD4)},
+           {'w', hex(0xDCDCD4)},
+           {'r', robe.mid},
+           {'R', robe.dark},
+           {'l', hat.light},
+           {'m', hat.mid},
+           {'d', hat.dark},
+           {'t', hex(0xB49650)},
+           {'b', hex(0x463020)},
+           {'q', hex(0x7A5632)}});
+    outline(img, kRedKey, wizard::kInk);
+    return img;
+}
+
+}  // namespace
+
+void addWizardBodies(Catalogue& out) {
+    const Look kLooks[] = {
+        {wizard::kSkin, hex(0xECE8E0)},  // the wizard of the game
+        {hex(0x8C5A3C), hex(0xE6E2DA)},  // the rest are spare looks
+        {hex(0x96B45A), hex(0x5A4632)},  //
+        {hex(0xF6D8C0), hex(0xE6C864)},  //
+        {wizard::kSkin, hex(0x8C5A32)},  //
+        {hex(0xC89670), hex(0x32282A)},  //
+    };
+    int k = 0;
+    for (const Look& look : kLooks)
+        out.add("sprites/aniOmino_" + std::to_string(k++) + ".png", body(look), kRedKey);
+    out.add("sprites/aniOmino_6.png", fallen(), kRedKey);
+    out.add("sprites/aniOmino_7.png", stoneBody(), kRedKey);
+}
+
+}  // namespace zv::art
