@@ -1,7 +1,9 @@
 // The hats (cappelli): six shapes side by side, sixteen colours one under the
-// other in bands of 16 rows. The board copies rows 1..17 of a band and the
-// portraits rows 0..16, so the band's first row stays empty and the hat fills
-// rows 1..15: both copies then show the whole hat and nothing of the next band.
+// other in bands of 16 rows. Every copy is 17 rows tall: the board's starts at
+// the band's row 1 and ends on the next band's row 1, the portraits' starts at
+// row 0 and ends on the next band's row 0. So rows 0 and 1 of every band stay
+// empty and the hat fills rows 2..15: both copies show the whole hat and
+// nothing of the next band.
 #include "draw.h"
 #include "families.h"
 #include "wizard_layout.h"
@@ -10,12 +12,12 @@ namespace zv::art {
 
 namespace {
 
-// 16 x 15 each, drawn from the band's second row. The brim sits on the
-// wizard's brow (body rows 5..6 once placed on the board).
+// 16 x 15 each, drawn from the band's row 1, whose map row stays empty. The
+// brim sits on the wizard's brow (body rows 5..6 once placed on the board).
 const PixelMap kShapes[] = {
     // 0: the tall pointed hat.
     {
-        ".........m......",  //
+        "................",  //
         "........mmd.....",  //
         "........lmd.....",  //
         ".......lmmd.....",  //
@@ -47,7 +49,7 @@ const PixelMap kShapes[] = {
     },
     // 2: the starry cone with a broad band and no brim.
     {
-        "........l.......",  //
+        "................",  //
         ".......lmd......",  //
         ".......lmd......",  //
         "......lmmmd.....",  //
@@ -136,7 +138,7 @@ Image hat(int shape, Rgb colour) {
            {'P', hex(0xB4B4AA)},
            {'j', hex(0x3CC8E6)},
            {'J', hex(0xC8F5FF)}});
-    outline(img, kRedKey, wizard::kInk, false, 1, wizard::kHatBand);
+    outline(img, kRedKey, wizard::kInk, false, 2, wizard::kHatBand);
     return img;
 }
 

@@ -55,10 +55,10 @@ Image selectedRing(Rgb team, int phase) {
     return img;
 }
 
-// The wizard may still act: a gold gem beside the hat.
+// The wizard may still act: a gold gem left of the hat, over the gauge.
 Image toDo() {
     Image img(32, 32, kMagentaKey);
-    stamp(img, 23, 0,
+    stamp(img, 1, 0,
           {
               "...y...",  //
               "..yYy..",  //
@@ -73,10 +73,10 @@ Image toDo() {
     return img;
 }
 
-// The wizard has acted: a small grey tick.
+// The wizard has acted: a small grey tick in the same place.
 Image done() {
     Image img(32, 32, kMagentaKey);
-    stamp(img, 23, 2,
+    stamp(img, 1, 0,
           {
               "......g",  //
               ".....gG",  //
