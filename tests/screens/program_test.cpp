@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "actions/panel_refresh.h"
 #include "support/recording_platform.h"
 
@@ -84,6 +86,43 @@ TEST_F(ProgramTest, PanelRefreshShowsTheCurrentWizard) {
     magie_possibili(b);
     EXPECT_EQ(b.screen.label_tipo_mago, "Mago della terra");
     for (int k = 0; k < 12; ++k) EXPECT_FALSE(b.screen.magia_visible[k]);
+}
+
+TEST_F(ProgramTest, TimersDriveTheBattle) {
+    program.start(8);
+    Battle& b = program.battle;
+    mago& doomed = b.maghi[2];
+    mago& trapped = b.maghi[6];
+    doomed.hp = 0;
+    b.trappole(trapped.POSX, trapped.POSY) = 1;
+    const double x = trapped.POSX, y = trapped.POSY;
+    program.advance_to(10);
+    // The first main tick: the trap strikes, the dead fall, a frame is drawn.
+    EXPECT_FALSE(doomed.vivo);
+    EXPECT_TRUE(trapped.ferito_trappola);
+    EXPECT_EQ(platform.sounds, std::vector<std::string>{"\\Audio\\caduta.Wav"});
+    EXPECT_EQ(platform.calls.front().op, "clear");
+    EXPECT_EQ(platform.calls.back().op, "show");
+    program.advance_to(60);
+    EXPECT_EQ(b.fumi[1].colore, 5);  // the smoke has moved
+    EXPECT_EQ(b.dannoy, -1);         // the damage number rises
+    program.advance_to(200);
+    EXPECT_EQ(b.animazione_trappole, 1);
+    EXPECT_EQ(b.klj, 3);
+    program.advance_to(1010);
+    EXPECT_FALSE(b.blittarosso);
+    EXPECT_FALSE(trapped.ferito_trappola);
+    EXPECT_EQ(std::abs(trapped.POSX - x) + std::abs(trapped.POSY - y), 1);
+    EXPECT_EQ(b.occupante(trapped.POSX, trapped.POSY), 6);
+}
+
+TEST_F(ProgramTest, PassaTurnoPassesTheTurn) {
+    program.start(2);
+    program.battle.maghi[3].turno_fatto = true;
+    program.click(*find_element_by_caption(Window::Livello, "Passa turno"));
+    EXPECT_EQ(program.battle.turno, 1);
+    EXPECT_FALSE(program.battle.maghi[3].turno_fatto);
+    EXPECT_EQ(platform.sounds, std::vector<std::string>{"\\Audio\\seleziona.wav"});
 }
 
 TEST_F(ProgramTest, PartyScreenStatistics) {

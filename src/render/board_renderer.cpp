@@ -1,0 +1,104 @@
+#include "render/board_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/turns.h"
+#include "render/draw.h"
+#include "render/portraits.h"
+#include "render/smoke.h"
+#include "render/units.h"
+
+namespace zv {
+namespace {
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr double kVoid = 99;
+constexpr double kBottomBorder = 98;
+constexpr double kFloor = 0;
+
+void blend_tile(Battle& b, SheetId sheet, int dx, int dy, double alpha) {
+    const int a = std::clamp(pixel(alpha), 0, 255);
+    b.platform.alpha_blend(Surface::P, {dx, dy, 32, 32}, sheet, {0, 0, 32, 32},
+                           static_cast<uint8_t>(a));
+}
+
+void edge_line(Battle& b, double x0, double y0, double x1, double y1) {
+    b.platform.line(Surface::P, {pixel(x0), pixel(y0)}, {pixel(x1), pixel(y1)}, kBlack);
+}
+
+// The ground marker under a living wizard of a team: the selected one's marker
+// takes the blink phase into its picture.
+void draw_marker(Battle& b, const mago& m, int px, int yc) {
+    if (!m.vivo || m.GIOCATORE == 0) return;
+    const auto sheet = m.SELEZIONATO ? sheet_family("CPGS", m.GIOCATORE + pixel(b.klj))
+                                     : sheet_family("CPG", m.GIOCATORE);
+    if (sheet) keyed_tile(b, Surface::P, *sheet, px, yc - 8);
+}
+
+}  // namespace
+
+void draw_cell(Battle& b, int x, int y) {
+    const int px = 32 * (x - 1);
+    const int py = 32 * (y - 1);
+    const double pav = b.pavimento(x, y);
+    const double h = 2 * pav;
+    const double yc_exact = py - h;
+    const int yc = pixel(yc_exact);
+    const double kind = b.tipo_cella(x, y);
+
+    if (kind == kVoid) b.platform.bit_blt(Surface::P, {px, py, 32, 32}, SheetId::P0, {0, 0});
+    if (kind == kBottomBorder && b.pavimento(x, y - 1) == 0)
+        b.platform.bit_blt(Surface::P, {px, py, 32, 32}, SheetId::sfondo, {0, 0});
+    if (kind == kFloor) b.platform.bit_blt(Surface::P, {px, yc, 32, 63}, SheetId::sf, {0, 0});
+    blend_tile(b, SheetId::luce, px, yc, b.luce_cella(x, y) + 10 * pav);
+
+    if (y != 18) {
+        const double left = b.pavimento(x - 1, y);
+        if (left > pav) edge_line(b, px, py - 2 * left, px, py + 64 - h);
+        if (left < pav) edge_line(b, px, yc_exact, px, py + 64 - h);
+        if (pav != b.pavimento(x, y - 1)) edge_line(b, px, yc_exact, px + 32, yc_exact);
+        if (pav != b.pavimento(x, y + 1)) edge_line(b, px, yc_exact + 32, px + 32, yc_exact + 32);
+        if (b.fumo_cella(x, y) != 0) draw_smoke(b, px, py, h);
+    }
+
+    if (const double trap = b.trappole(x, y); trap != 0)
+        keyed_copy(b, Surface::P, SheetId::trap, pixel(32 * trap), 32 * b.animazione_trappole - 32,
+                   32, 32, px, yc);
+
+    const int slot = Battle::roster_slot(b.indice);
+    const mago& w = b.maghi[slot];
+    b.distanza[slot] = std::sqrt((x - w.POSX) * (x - w.POSX) + (y - w.POSY) * (y - w.POSY));
+    const double d = b.distanza[slot];
+    const bool floor = kind == kFloor;
+    if (floor && w.MOD_PASSI && d <= w.MV && b.occupante(x, y) == 0 && b.fossi(x, y) == 0)
+        blend_tile(b, SheetId::passo, px, yc, 128);
+    if (floor && (w.evocazione || w.mod_spinta || w.attacco_fisico) && d == 1)
+        blend_tile(b, SheetId::pugno, px, yc, 128);
+    if (floor && w.attacco_magico && d > 0 && d <= 4) blend_tile(b, SheetId::pugno, px, yc, 128);
+
+    if (const double deco = b.addobbi(x, y); deco != 0)
+        keyed_copy(b, Surface::P, SheetId::addobbo, pixel(32 * deco), 0, 32, 32, px, yc - 4);
+
+    if (b.occupante(x, y) != 0) draw_marker(b, b.on_cell(x, y), px, yc);
+    if (b.occupante(x, y) == 9) keyed_tile(b, Surface::P, SheetId::evocazione, px, yc - 16);
+}
+
+void draw_cells(Battle& b) {
+    for (int y = 1; y <= 18; ++y)
+        for (int x = 1; x <= 15; ++x) draw_cell(b, x, y);
+}
+
+void disegna_scena(Battle& b) {
+    b.platform.clear(Surface::P);
+    draw_cells(b);
+    draw_wizards(b);
+    draw_projectile(b);
+    regola_scatto(b);
+    draw_portrait_column(b);
+    b.platform.show(Surface::P);
+    for (int k = 0; k < 6; ++k) b.platform.show(magoz(k));
+}
+
+}  // namespace zv

@@ -1,0 +1,35 @@
+// Small helpers shared by the renderer's stages: whole pixels and copies with
+// a sheet's own colour key.
+#pragma once
+
+#include <cmath>
+
+#include "battle/battle.h"
+#include "battle/numbers.h"
+#include "platform/platform.h"
+
+namespace zv {
+
+// A computed coordinate as a whole pixel, halves to the even neighbour. Values
+// far outside any surface are pinned well outside it.
+inline int pixel(double v) {
+    const double r = round_half_even(v);
+    if (!(r > -1e6)) return -1000000;
+    if (r > 1e6) return 1000000;
+    return static_cast<int>(r);
+}
+
+// A 1:1 copy of a `w` x `h` piece of a sheet from (sx, sy) to (dx, dy),
+// skipping the sheet's colour key.
+inline void keyed_copy(Battle& b, Surface s, SheetId sheet, int sx, int sy, int w, int h, int dx,
+                       int dy) {
+    const auto key = key_colour(sheet_info(sheet).key);
+    b.platform.transparent_blt(s, {dx, dy, w, h}, sheet, {sx, sy, w, h}, key ? *key : Rgb{});
+}
+
+// A 32 x 32 keyed copy of a sheet's top-left frame.
+inline void keyed_tile(Battle& b, Surface s, SheetId sheet, int dx, int dy) {
+    keyed_copy(b, s, sheet, 0, 0, 32, 32, dx, dy);
+}
+
+}  // namespace zv

@@ -1,0 +1,15 @@
+// The wizards, drawn over the board cells, and the projectile in flight.
+#pragma once
+
+namespace zv {
+
+struct Battle;
+
+// Every wizard on the board in roster order, with its layers, gauge, floating
+// numbers, flashes and turn marker; advances the staff bob of the living.
+void draw_wizards(Battle& b);
+
+// The projectile's sprite at its place in cells, when one is flying.
+void draw_projectile(Battle& b);
+
+}  // namespace zv
