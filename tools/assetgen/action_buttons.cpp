@@ -180,22 +180,30 @@ const PixelMap kMagicShield = {
     "........bbbbbbbb........",  //
     "......bbllllllllbb......",  //
     ".....bll........llb.....",  //
-    "....bl............lb....",  //
-    "...bl......ww......lb...",  //
-    "...bl.....wBBw.....lb...",  //
-    "..bl.....wB..Bw.....lb..",  //
-    "..bl.....wB..Bw.....lb..",  //
-    "..bl....wBBBBBBw....lb..",  //
-    "..bl.......BB.......lb..",  //
-    "..bl.......BB.......lb..",  //
-    "..bl......BBBB......lb..",  //
-    "...bl..............lb...",  //
-    "...bl..............lb...",  //
+    "....bl.....ww.....lb....",  //
+    "...bl.....wwww.....lb...",  //
+    "...bl....ww..ww....lb...",  //
+    "..bl.....ww..ww.....lb..",  //
+    "..bl......wwww......lb..",  //
+    "..bl...wwwwwwwwww...lb..",  //
+    "..bl...wwwwwwwwww...lb..",  //
+    "..bl.......ww.......lb..",  //
+    "..bl.......ww.......lb..",  //
+    "...bl.....wwww.....lb...",  //
+    "...bl....ww..ww....lb...",  //
     "....bl............lb....",  //
     ".....bll........llb.....",  //
     "......bbllllllllbb......",  //
     "........bbbbbbbb........",  //
 };
+
+Image magicShieldButton() {
+    Image img = bevelTile(32, kViolet);
+    disc(img, {16, 13}, 9.5, hex(0x3C50B4));
+    disc(img, {16, 13}, 7, hex(0x4664C8));
+    stamp(img, 4, 4, kMagicShield, kPalette);
+    return img;
+}
 
 }  // namespace
 
@@ -207,7 +215,7 @@ void addActionButtons(Catalogue& out) {
     out.add("screens/Picture4.png", button(kViolet, kMeditation));
     out.add("screens/Picture6.png", button(kBronze, kPush));
     out.add("screens/Picture8.png", button(kViolet, kBolt));
-    out.add("screens/Picture9.png", button(kViolet, kMagicShield));
+    out.add("screens/Picture9.png", magicShieldButton());
 }
 
 }  // namespace zv::art

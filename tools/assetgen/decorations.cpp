@@ -12,115 +12,131 @@ constexpr Rgb kInk = hex(0x1A1612);
 const PixelMap kPictures[] = {
     // 1 stones
     {
-        "................................",  //
-        "..........llm...................",  //
-        ".........lmmmd..................",  //
-        "........lmmmmdd.................",  //
-        "........lmmmmdd......lm.........",  //
-        ".....lm.mmmmddd.....lmmd........",  //
-        "....lmmd.dddddd.....mmdd........",  //
-        "....mmdd.............dd.........",  //
-        ".....dd.........................",  //
+        "..........lllm..........",  //
+        "........llmmmmmd........",  //
+        ".......lmmmmmmmmd.......",  //
+        "......lmmmmmmmmmdd......",  //
+        "......lmmmmmmmmmddd.....",  //
+        ".....llmmmmmmmmmddd.....",  //
+        "..lm.lmmmmmmmmmdddd.lmd.",  //
+        ".lmmdlmmmmmmmmddddd.mdd.",  //
+        ".mmdd.ddmmmmddddddd..d..",  //
+        "..dd...ddddddddddd......",  //
     },
     // 2 grass
     {
-        "................................",  //
-        "..............g.................",  //
-        "........g.....G...g.............",  //
-        "........G.g..gG..gG.............",  //
-        ".........GG..GG.gG..g...........",  //
-        "......g..GG.gGG.G..gG...........",  //
-        ".......GgGGgGGGgGGgG............",  //
-        "........GGGGGGGGGGG.............",  //
+        "...........g............",  //
+        "......g....G.....g......",  //
+        "......G...gG....gG......",  //
+        "...g..Gg..GG...gG...g...",  //
+        "...Gg.GG.gGG..gGG..gG...",  //
+        "....GgGGgGGGg.GG.gGG....",  //
+        ".g..GGGGGGGGGgGGgGG..g..",  //
+        "..GgGGGGGGGGGGGGGGGgG...",  //
+        "...GGGGGGGGGGGGGGGGGG...",  //
     },
     // 3 bones
     {
-        "................................",  //
-        "...........bbbb.................",  //
-        "..........bbbbbb................",  //
-        "..........bkbbkb................",  //
-        "..........bbbbbB................",  //
-        "...........bkbB....b.......b....",  //
-        "............BB.....bb.....bb....",  //
-        "....b..b............bbbbbbb.....",  //
-        "....bbbbbbbbbb.....bb.....bb....",  //
-        ".....b......bb.....b.......b....",  //
+        "......bbbbb.............",  //
+        ".....bbbbbbb............",  //
+        "....bbbbbbbbB...........",  //
+        "....bkkbbbkkB...........",  //
+        "....bkkbbbkkB...........",  //
+        "....bbbbkbbbB...........",  //
+        ".....bBbbbBB.....b....b.",  //
+        "......bkbkb......bb..bb.",  //
+        "......BBBBB.......bbbb..",  //
+        "..b...........b..bb..bb.",  //
+        "..bbbbbbbbbbbbb..b....b.",  //
+        "...b.........b..........",  //
     },
     // 4 mushrooms
     {
-        "................................",  //
-        ".........rrrr...................",  //
-        ".......rrwrrrr..................",  //
-        "......rrrrrrwrR.................",  //
-        "......rwrrrrrrR.....rrr.........",  //
-        "......RRRRRRRRR....rwrrR........",  //
-        "..........ss.......RRRRR........",  //
-        "..........sS.........sS.........",  //
-        "..........sS.........sS.........",  //
+        ".......rrrrr............",  //
+        ".....rrwwrrrrr..........",  //
+        "....rrwwrrrrwrr.........",  //
+        "...rrrrrrrrrwwrR........",  //
+        "...rwrrrrwrrrrrR...rrr..",  //
+        "...RRRRRRRRRRRRR..rwrrr.",  //
+        "......sssss.......RRRRR.",  //
+        "......sssSS.........sS..",  //
+        "......sssSS.........sS..",  //
+        "......sssSS.........sS..",  //
     },
     // 5 crystals
     {
-        "...........c....................",  //
-        "..........cC....................",  //
-        "..........cCD...................",  //
-        "..........cCD...c...............",  //
-        ".........ccCD..cC...............",  //
-        "....c....cCCD..cCD..............",  //
-        "...cCD...cCCD.cCCD..............",  //
-        "...cCD...cCCD.cCDD..............",  //
-        "..dddddddddddddddd..............",  //
+        "...........cC...........",  //
+        "..........cCCe..........",  //
+        "..........cCCe..........",  //
+        ".........ccCCeD.........",  //
+        ".........cCCCeD....c....",  //
+        "....c....cCCCeD...cC....",  //
+        "...cCe...cCCCeD..cCCe...",  //
+        "...cCeD..cCCCeD..cCCe...",  //
+        "..ccCeD.ccCCCeDD.cCCeD..",  //
+        "..cCCeD.cCCCCeeD.cCCeD..",  //
+        ".dddddddddddddddddddddd.",  //
     },
     // 6 flowers
     {
-        "................................",  //
-        "........y..........p............",  //
-        ".......yoy........pPp...........",  //
-        "........y....y.....p............",  //
-        "........G...yoy....G............",  //
-        "........G....y.....G............",  //
-        ".......gG....G....gG............",  //
-        "........GG...G...GG.............",  //
-        ".........GGgGGGgGG..............",  //
+        "......y.........p.......",  //
+        ".....yYy.......pPp......",  //
+        "....yYoYy.....pPwPp.....",  //
+        ".....yYy.......pPp......",  //
+        "......G...y.....G.......",  //
+        "......G..yoy....G.......",  //
+        "......Gg..y....gG.......",  //
+        ".....gG...G....G........",  //
+        "......G...G...GG........",  //
+        "......GG.gG..GG.........",  //
+        ".......GGGGGGG..........",  //
     },
     // 7 bush
     {
-        "................................",  //
-        "..........gggg..................",  //
-        "........gggGgggg................",  //
-        ".......gggGgggGgg...............",  //
-        "......ggGgggbgggGgg.............",  //
-        "......gGggGgggggGGg.............",  //
-        ".......GGgggGggGGGG.............",  //
-        "........GGGGGGGGGG..............",  //
+        "..........gggg..........",  //
+        ".......ggggGgggg........",  //
+        "......gggGggggGggg......",  //
+        ".....ggGgggggggggGg.....",  //
+        "....gggggoggGgggoggg....",  //
+        "....gGgggggggggggggGg...",  //
+        "...ggggGgggogggggGggg...",  //
+        "...gGgggggggggGgggggG...",  //
+        "....GGgggGggggggGGGG....",  //
+        ".....GGGGGGGGGGGGGG.....",  //
     },
     // 8 stump
     {
-        "................................",  //
-        "..........tttttt................",  //
-        ".........tTTTTTTt...............",  //
-        ".........tTtTTtTt...............",  //
-        ".........wtttttttw..............",  //
-        ".........wWwwWwwWw..............",  //
-        ".........wWwwWwwWw..............",  //
-        "........wwWwwWwwWww.............",  //
-        ".......ww.WW...WW..ww...........",  //
+        ".......tttttttt.........",  //
+        "......tTTTTTTTTt........",  //
+        "......tTtTTTTtTt........",  //
+        "......tTTtttTTTt........",  //
+        "......wtttttttttw.......",  //
+        "......wWwwWwwWwwW.......",  //
+        "......wWwwWwwWwwW.......",  //
+        "......wWwwWwwWwwW.......",  //
+        "......wWwwWwwWwwW.......",  //
+        ".....wwWwwWwwWwwWw......",  //
+        "....ww..WW....WW..ww....",  //
     },
     // 9 broken column
     {
-        "..........llmm..................",  //
-        "..........lm.md.................",  //
-        ".........lmmmmdd................",  //
-        ".........lmmmmdd................",  //
-        ".........lmmmmdd................",  //
-        ".........lmmmmdd................",  //
-        ".........lmmmmdd.....lm.........",  //
-        "........llmmmmddd...lmmd........",  //
-        "........ddddddddd...ddd.........",  //
+        "........llm.mm..........",  //
+        ".......lllmmmmd.........",  //
+        "......llmmmmmmdd........",  //
+        "......lmmmmmmmdd........",  //
+        "......lmdmmmmmdd........",  //
+        "......lmmmmmmmdd........",  //
+        "......lmmmmmdmdd........",  //
+        "......lmmmmmmmdd........",  //
+        "......lmmmmmmmdd........",  //
+        "......lmmmmmmmdd....lm..",  //
+        ".....llllmmmmmddd..lmmd.",  //
+        ".....ddddddddddddd..dd..",  //
     },
 };
 
-// How far down the frame each picture is drawn, so it stands on the slab.
-constexpr int kTop[] = {14, 15, 12, 12, 11, 12, 14, 14, 10};
+// Each picture ends on this row of its frame, so it stands on the slab.
+constexpr int kGround = 28;
 
 }  // namespace
 
@@ -130,13 +146,14 @@ void addDecorations(Catalogue& out) {
         {'G', hex(0x2D7832)}, {'b', hex(0xEBE6D2)}, {'B', hex(0xB4AA96)}, {'k', hex(0x322828)},
         {'r', hex(0xC83232)}, {'R', hex(0x8C1E1E)}, {'w', hex(0x8C6441)}, {'W', hex(0x5A3C23)},
         {'s', hex(0xF0E6C8)}, {'S', hex(0xC8BEA0)}, {'c', hex(0xB4F0FF)}, {'C', hex(0x64B4F0)},
-        {'D', hex(0x3C64C8)}, {'y', hex(0xFADC3C)}, {'o', hex(0xE68C1E)}, {'p', hex(0xC8A0F5)},
-        {'P', hex(0xFFF0C8)}, {'t', hex(0xD2AA78)}, {'T', hex(0xA07850)},
+        {'D', hex(0x3C64C8)}, {'e', hex(0x4682DC)}, {'y', hex(0xFADC3C)}, {'o', hex(0xE68C1E)},
+        {'p', hex(0xC8A0F5)}, {'P', hex(0xFFF0C8)}, {'t', hex(0xD2AA78)}, {'T', hex(0xA07850)},
     };
     Image sheet(320, 32, kRedKey);
     for (int d = 1; d <= 9; ++d) {
         Image frame(32, 32, kRedKey);
-        stamp(frame, 0, kTop[d - 1], kPictures[d - 1], palette);
+        const PixelMap& picture = kPictures[d - 1];
+        stamp(frame, 4, kGround - static_cast<int>(picture.size()), picture, palette);
         outline(frame, kRedKey, kInk);
         sheet.draw(frame, 32 * d, 0);
     }

@@ -85,11 +85,16 @@ void addLogo(Catalogue& out) {
             if (text.at(xx, y) != kNight && img.contains(xx + 3, y + 3))
                 img.set(xx + 3, y + 3, hex(0x0A0814));
     img.drawKeyed(text, 0, 0, kNight);
-    // A sparkle on the Z.
-    const int sx = (200 - width) / 2 + 22;
-    const int sy = top - 4;
-    line(img, sx - 4, sy, sx + 4, sy, hex(0xFFFFFF));
-    line(img, sx, sy - 4, sx, sy + 4, hex(0xFFFFFF));
+    // A twinkle at the Z's upper right corner.
+    const int sx = (200 - width) / 2 + 6 * kScale;
+    const int sy = top - 1;
+    for (int r = 1; r <= 4; ++r) {
+        const Rgb c = mixed(hex(0xFFFFFF), hex(0xFFE68C), r / 4.0);
+        for (const auto& [dx, dy] :
+             {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+            img.set(sx + dx * r, sy + dy * r, c);
+    }
+    img.set(sx, sy, hex(0xFFFFFF));
     out.add("screens/logo.png", img);
 }
 

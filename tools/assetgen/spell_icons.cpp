@@ -64,11 +64,12 @@ Image fireSword() {
 // A spiral of light drawn outwards, the figure gone into it.
 Image teleport(Rgb school) {
     Image img = spellBase(school);
-    for (int i = 0; i < 140; ++i) {
+    constexpr int kSteps = 120;
+    for (int i = 0; i < kSteps; ++i) {
         const double a = i * 0.12;
-        const double r = 1.0 + a * 1.05;
-        const Point p = {15.5 + r * std::cos(a), 15.5 + r * std::sin(a) * 0.85};
-        disc(img, p, 1.3, mixed(hex(0xFFFFFF), hex(0x8C64F0), i / 140.0));
+        const double r = 1.0 + a * 0.78;
+        const Point p = {15.5 + r * std::cos(a), 15.5 + r * std::sin(a) * 0.9};
+        disc(img, p, 1.3, mixed(hex(0xFFFFFF), hex(0x8C64F0), static_cast<double>(i) / kSteps));
     }
     const Point kSparks[] = {{7, 6}, {25, 8}, {6, 24}, {26, 25}};
     for (const Point s : kSparks) {

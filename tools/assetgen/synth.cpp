@@ -40,9 +40,11 @@ double Noise::next() {
 }
 
 double Envelope::at(double t) const {
+    constexpr double kRelease = 0.012;  // a voice never stops dead: no click
     if (t < 0 || t >= length) return 0;
-    if (t < attack) return t / attack;
-    return std::exp(-(t - attack) / decay);
+    const double tail = std::min(1.0, (length - t) / kRelease);
+    if (t < attack) return tail * t / attack;
+    return tail * std::exp(-(t - attack) / decay);
 }
 
 Track::Track(double seconds) : samples_(static_cast<std::size_t>(seconds * kRate), 0.0) {}

@@ -27,16 +27,10 @@ void drawSlab(Image& img) {
     }
     img.set(0, 31, scaled(kStone, 0.95));
     img.set(31, 0, scaled(kStone, 0.95));
-    const Rgb crack = scaled(kStone, 0.68);
-    const Point kCrack[] = {{6, 22}, {9, 21}, {11, 23}, {14, 22}};
-    for (std::size_t i = 0; i + 1 < std::size(kCrack); ++i)
-        line(img, static_cast<int>(kCrack[i].x), static_cast<int>(kCrack[i].y),
-             static_cast<int>(kCrack[i + 1].x), static_cast<int>(kCrack[i + 1].y), crack);
-    const Point kPebbles[] = {{23, 7}, {26, 24}, {8, 9}};
-    for (const Point p : kPebbles) {
-        img.set(static_cast<int>(p.x), static_cast<int>(p.y), scaled(kStone, 1.2));
-        img.set(static_cast<int>(p.x) + 1, static_cast<int>(p.y), scaled(kStone, 0.75));
-    }
+    // Grit: a few single darker grains.
+    for (int y = 2; y < 30; ++y)
+        for (int x = 2; x < 30; ++x)
+            if (noise(x, y, 13) < 0.04) img.set(x, y, scaled(img.at(x, y), 0.82));
 }
 
 // The earth wall under a raised slab, in layers that darken downwards.
