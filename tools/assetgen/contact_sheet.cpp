@@ -15,7 +15,7 @@ namespace {
 constexpr Rgb kBackground = hex(0x6E6E78);
 constexpr Rgb kLabel = hex(0xF0F0F0);
 constexpr int kScale = 2;
-constexpr int kWidth = 1600;
+constexpr int kWidth = 1440;
 constexpr int kGap = 12;
 
 class Sheets {
@@ -277,6 +277,60 @@ Image lineUp(const Sheets& s) {
     return img;
 }
 
+// A portrait as the status panel and the portrait column compose it: body and
+// robe 6 px down, the hat read from its band's first row, the staff in the
+// column only.
+Image portrait(const Sheets& s, const Wizard& w, bool with_staff) {
+    Image img(34, 42, hex(0x000000));
+    img.drawKeyed(s("aniOmino_0"), 0, 6, kRedKey);
+    img.drawKeyed(s("abiti_0"), 32 * (w.pose - 1), 32 * w.robe, 32, 32, 0, 6, kMagentaKey);
+    img.drawKeyed(s("cappelli"), 16 * w.hat, 16 * w.hat_colour, 16, 17, 7, 0, kRedKey);
+    if (with_staff) img.drawKeyed(s("mano"), 32 * w.staff, 0, 32, 32, 0, 6, kRedKey);
+    return img;
+}
+
+// The battle screen with the scene on the board and the panels filled in, as
+// the player meets it.
+Image screenMockUp(const Catalogue& c, const Sheets& s) {
+    auto screen = [&](const std::string& name) -> const Image& {
+        return c.get("screens/" + name + ".png").image;
+    };
+    Image img = screen("sfondo_livello");
+    img.draw(battleScene(s), 112, 8);
+    const Wizard kRoster[] = {
+        {.x0 = 0, .yb = 0, .pose = 1, .robe = 0, .hat = 0, .hat_colour = 0, .staff = 0},
+        {.x0 = 0, .yb = 0, .pose = 2, .robe = 1, .hat = 1, .hat_colour = 6, .staff = 1},
+        {.x0 = 0, .yb = 0, .pose = 3, .robe = 4, .hat = 2, .hat_colour = 3, .staff = 2},
+        {.x0 = 0, .yb = 0, .pose = 1, .robe = 2, .hat = 3, .hat_colour = 8, .staff = 3},
+        {.x0 = 0, .yb = 0, .pose = 4, .robe = 0, .hat = 4, .hat_colour = 1, .staff = 1},
+        {.x0 = 0, .yb = 0, .pose = 5, .robe = 4, .hat = 5, .hat_colour = 12, .staff = 0},
+    };
+    const int kSlotY[] = {16, 120, 216, 312, 408, 504};
+    for (int k = 0; k < 6; ++k) {
+        img.fillRect(32, kSlotY[k], 49, 57, k < 4 ? hex(0x0000FF) : hex(0xFF0000));
+        img.draw(portrait(s, kRoster[k], true), 40, kSlotY[k] + 8);
+        drawText(img, 56 - textWidth("SALVORN", 1) / 2, kSlotY[k] + 64, "SALVORN", kLabel, 1);
+    }
+    img.fillRect(608, 8, 129, 201, hex(0x000000));
+    img.draw(portrait(s, kRoster[3], false), 656, 8);
+    drawText(img, 672 - textWidth("SALVORN", 2) / 2, 56, "SALVORN", kLabel, 2);
+    img.draw(screen("Picture37"), 616, 112);
+    img.draw(screen("Picture38"), 616, 136);
+    img.draw(screen("Picture19"), 616, 176);
+    img.draw(screen("Picture21"), 672, 176);
+    img.fillRect(648, 112, 73, 9, hex(0x00B400));
+    img.fillRect(648, 144, 50, 9, hex(0x0050FF));
+    const char* kButtons[] = {"Picture2", "Picture5", "Picture7", "Picture10",
+                              "Picture4", "Picture6", "Picture8", "Picture9"};
+    for (int b = 0; b < 8; ++b)
+        img.draw(screen(kButtons[b]), 608 + 32 * (b % 4), b < 4 ? 224 : 264);
+    for (int k = 0; k < 3; ++k)
+        img.draw(screen("magia_" + std::to_string(6 + k)), 616 + 40 * k, 320);
+    img.fillRect(600, 536, 145, 49, hex(0x8080FF));
+    drawText(img, 672 - textWidth("PASSA TURNO", 2) / 2, 555, "PASSA TURNO", hex(0x000000), 2);
+    return img;
+}
+
 // Lays pictures out left to right, wrapping at the sheet's width.
 class Layout {
   public:
@@ -322,7 +376,9 @@ Image contactSheet(const Catalogue& pictures) {
     Image img(kWidth, 5000, kBackground);
     drawText(img, kGap, kGap, "ZORVALIS ART", kLabel, 3);
     Layout layout(img, 40);
+    layout.place(screenMockUp(pictures, s), "THE BATTLE SCREEN", 1);
     layout.place(battleScene(s), "BATTLE SCENE", kScale);
+    layout.newLine();
     layout.place(lineUp(s), "SCHOOLS X POSES (TEAM 1 / TEAM 2)", kScale);
     layout.newLine();
     std::string section;

@@ -167,20 +167,31 @@ Image whirlpool() {
     return img;
 }
 
-// A tall wave curling over.
+// A tall wave curling over, foam on its crest.
 Image tidalWave() {
     Image img = spellBase(kSea);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const double dx = x - 14.0;
-            const double dy = y - 14.0;
-            const double r = std::hypot(dx, dy);
-            const bool body = y > 14 && x > 4 && x < 28 && y < 28;
-            const bool curl = r < 10 && r > 4 && !(dx > 0 && dy > 0);
-            if (body || curl) img.set(x, y, mixed(hex(0x1E64B4), hex(0x64C8F0), (28 - y) / 24.0));
-        }
-    ring(img, {14, 14}, 9, 10.2, hex(0xF0FAFF));
-    for (int x = 5; x < 28; x += 3) img.set(x, 28 - (x % 2), hex(0xDCF5FF));
+    stamp(img, 4, 6,
+          {
+              "..........wwwww.........",  //
+              "........wwbbbbbww.......",  //
+              ".......wbbBBBBbbbw......",  //
+              "......wbBBBBBBBBbbw.....",  //
+              ".....wbBBBDDDDBBBbw.....",  //
+              ".....wbBBDD...wDBBw.....",  //
+              "....wbBBDD.....wBBw.....",  //
+              "....wbBBD.......ww......",  //
+              "...wbBBBD...............",  //
+              "...wbBBDD.........w..w..",  //
+              "..wbBBBD.........wbw.bw.",  //
+              "..wbBBBDD.......wbBbwBbw",  //
+              ".wbBBBBBDDD....wbBBBBBBw",  //
+              ".wbBBBBBBBDDDDDbBBBBBBBw",  //
+              "wbBBBBBBBBBBBBBBBBBBBBBw",  //
+              "bBBBBBBBBBBBBBBBBBBBBBBb",  //
+              "BBBBBBBBBBBBBBBBBBBBBBBB",  //
+              "DDDDDDDDDDDDDDDDDDDDDDDD",  //
+          },
+          {{'w', hex(0xF0FAFF)}, {'b', hex(0x78D2F5)}, {'B', hex(0x2D8CD2)}, {'D', hex(0x1E509B)}});
     return img;
 }
 
