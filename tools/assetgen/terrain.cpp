@@ -10,7 +10,7 @@ namespace {
 constexpr Rgb kStone = hex(0x8A8670);
 constexpr Rgb kEarth = hex(0x5E4A38);
 
-// A slab with a bevelled rim and a speckled face; a few pebbles and a crack.
+// A slab with a bevelled rim and a mottled, gritty face.
 void drawSlab(Image& img) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
