@@ -13,6 +13,7 @@ namespace zv {
 // A computed coordinate as a whole pixel, halves to the even neighbour. Values
 // far outside any surface are pinned well outside it.
 inline int pixel(double v) {
+    if (v >= -1e6 && v <= 1e6 && v == static_cast<int>(v)) return static_cast<int>(v);
     const double r = round_half_even(v);
     if (!(r > -1e6)) return -1000000;
     if (r > 1e6) return 1000000;

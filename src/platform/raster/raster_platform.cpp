@@ -9,8 +9,21 @@ namespace {
 
 constexpr uint32_t kRgbMask = 0x00FFFFFFu;
 
+// The row loops below are written so that the compiler turns them into vector
+// code; where the processor offers wider vectors, a second copy uses them.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define ZV_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define ZV_ROW_LOOP
+#endif
+
 uint32_t rgb_of(Rgb c) {
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
+
+bool all_opaque(const Image& img) {
+    return std::all_of(img.pixels.begin(), img.pixels.end(),
+                       [](uint32_t p) { return (p >> 24) == 0xFF; });
 }
 
 // The part of a 1:1 copy that lies inside both the destination and the source:
@@ -32,10 +45,35 @@ bool clip(Span2D& c, const Image& dst, const Image& src) {
     return c.w > 0 && c.h > 0;
 }
 
-uint8_t mix(uint32_t s, uint32_t d, int shift, uint32_t a) {
-    const uint32_t sc = (s >> shift) & 0xFF;
-    const uint32_t dc = (d >> shift) & 0xFF;
-    return static_cast<uint8_t>((sc * a + dc * (255 - a) + 127) / 255);
+// Every source pixel of the row that is not transparent replaces the destination.
+ZV_ROW_LOOP void copy_keyed_by_alpha(uint32_t* __restrict dp, const uint32_t* __restrict sp,
+                                     int w) {
+    for (int x = 0; x < w; ++x) {
+        const uint32_t keep = 0u - (sp[x] >> 31);  // all ones where the alpha is 0xFF
+        dp[x] = (sp[x] & keep) | (dp[x] & ~keep);
+    }
+}
+
+// Every source pixel of the row whose colour is not `key` replaces the destination.
+ZV_ROW_LOOP void copy_keyed_by_colour(uint32_t* __restrict dp, const uint32_t* __restrict sp, int w,
+                                      uint32_t key) {
+    for (int x = 0; x < w; ++x) {
+        const uint32_t keep = 0u - static_cast<uint32_t>((sp[x] & kRgbMask) != key);
+        dp[x] = ((sp[x] | kOpaque) & keep) | (dp[x] & ~keep);
+    }
+}
+
+// Blends one row, channel by channel: (s * a + d * (255 - a) + 127) / 255, the
+// nearest whole value (255 is odd, so there is never a tie). The division is
+// exact for every value the sum can take: v / 255 = (v + 1 + (v >> 8)) >> 8
+// below 65535.
+ZV_ROW_LOOP void blend_row(uint8_t* __restrict dp, const uint8_t* __restrict sp, int bytes,
+                           uint16_t a) {
+    const uint16_t na = 255 - a;
+    for (int i = 0; i < bytes; ++i) {
+        const uint16_t v = static_cast<uint16_t>(sp[i] * a + dp[i] * na + 127);
+        dp[i] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
+    }
 }
 
 }  // namespace
@@ -47,6 +85,7 @@ RasterPlatform::RasterPlatform() {
     for (int i = 0; i < kSheetCount; ++i) {
         const auto& info = sheet_info(static_cast<SheetId>(i));
         sheets_[i] = Image(info.width, info.height);
+        opaque_[i] = true;
     }
 }
 
@@ -58,6 +97,7 @@ void RasterPlatform::set_sheet(SheetId id, const Image& picture) {
         p = (p & kRgbMask) | kOpaque;
         if (key && (p & kRgbMask) == rgb_of(*key)) p &= kRgbMask;
     }
+    opaque_[static_cast<int>(id)] = all_opaque(s);
 }
 
 void RasterPlatform::clear(Surface s) {
@@ -70,10 +110,15 @@ void RasterPlatform::bit_blt(Surface s, Rect dst, SheetId src, Point from) {
     const Image& img = sheet(src);
     Span2D c{dst.x, dst.y, from.x, from.y, dst.w, dst.h};
     if (!clip(c, d, img)) return;
+    const bool opaque = opaque_[static_cast<int>(src)];
     for (int y = 0; y < c.h; ++y) {
         const uint32_t* sp = img.row(c.sy + y) + c.sx;
         uint32_t* dp = d.row(c.dy + y) + c.dx;
-        for (int x = 0; x < c.w; ++x) dp[x] = sp[x] | kOpaque;
+        if (opaque) {
+            std::memcpy(dp, sp, sizeof(uint32_t) * c.w);
+        } else {
+            for (int x = 0; x < c.w; ++x) dp[x] = sp[x] | kOpaque;
+        }
     }
 }
 
@@ -84,19 +129,21 @@ void RasterPlatform::transparent_blt(Surface s, Rect dst, SheetId src, Rect from
     const uint32_t k = rgb_of(key);
     // With the sheet's own key the skipped pixels are the transparent ones.
     const bool by_alpha = own_key && *own_key == key;
-    auto skip = [&](uint32_t p) { return by_alpha ? (p >> 24) == 0 : (p & kRgbMask) == k; };
     if (dst.w == from.w && dst.h == from.h) {
         Span2D c{dst.x, dst.y, from.x, from.y, dst.w, dst.h};
         if (!clip(c, d, img)) return;
         for (int y = 0; y < c.h; ++y) {
             const uint32_t* sp = img.row(c.sy + y) + c.sx;
             uint32_t* dp = d.row(c.dy + y) + c.dx;
-            for (int x = 0; x < c.w; ++x)
-                if (!skip(sp[x])) dp[x] = sp[x] | kOpaque;
+            if (by_alpha)
+                copy_keyed_by_alpha(dp, sp, c.w);
+            else
+                copy_keyed_by_colour(dp, sp, c.w, k);
         }
         return;
     }
     if (dst.w <= 0 || dst.h <= 0 || from.w <= 0 || from.h <= 0) return;
+    auto skip = [&](uint32_t p) { return by_alpha ? (p >> 24) == 0 : (p & kRgbMask) == k; };
     for (int y = 0; y < dst.h; ++y) {
         const int dy = dst.y + y, sy = from.y + y * from.h / dst.h;
         if (dy < 0 || dy >= d.height || sy < 0 || sy >= img.height) continue;
@@ -115,18 +162,40 @@ void RasterPlatform::alpha_blend(Surface s, Rect dst, SheetId src, Rect from, ui
     const Image& img = sheet(src);
     Span2D c{dst.x, dst.y, from.x, from.y, std::min(dst.w, from.w), std::min(dst.h, from.h)};
     if (!clip(c, d, img)) return;
+    const bool opaque = opaque_[static_cast<int>(src)];
     for (int y = 0; y < c.h; ++y) {
         const uint32_t* sp = img.row(c.sy + y) + c.sx;
         uint32_t* dp = d.row(c.dy + y) + c.dx;
-        for (int x = 0; x < c.w; ++x)
-            dp[x] = kOpaque | uint32_t{mix(sp[x], dp[x], 16, alpha)} << 16 |
-                    uint32_t{mix(sp[x], dp[x], 8, alpha)} << 8 | mix(sp[x], dp[x], 0, alpha);
+        blend_row(reinterpret_cast<uint8_t*>(dp), reinterpret_cast<const uint8_t*>(sp), 4 * c.w,
+                  alpha);
+        // Both sides opaque keep an opaque result; a transparent source pixel
+        // blends as its colour all the same.
+        if (!opaque)
+            for (int x = 0; x < c.w; ++x) dp[x] |= kOpaque;
     }
 }
 
 void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
     Image& d = target(s);
     const uint32_t c = kOpaque | rgb_of(colour);
+    if (a.x == b.x && a.y != b.y) {  // vertical
+        if (a.x < 0 || a.x >= d.width) return;
+        const int step = a.y < b.y ? 1 : -1;
+        const int last = b.y - step;
+        const int y0 = std::max(std::min(a.y, last), 0);
+        const int y1 = std::min(std::max(a.y, last), d.height - 1);
+        for (int y = y0; y <= y1; ++y) d.row(y)[a.x] = c;
+        return;
+    }
+    if (a.y == b.y && a.x != b.x) {  // horizontal
+        if (a.y < 0 || a.y >= d.height) return;
+        const int step = a.x < b.x ? 1 : -1;
+        const int last = b.x - step;
+        const int x0 = std::max(std::min(a.x, last), 0);
+        const int x1 = std::min(std::max(a.x, last), d.width - 1);
+        std::fill(d.row(a.y) + x0, d.row(a.y) + std::max(x0, x1 + 1), c);
+        return;
+    }
     const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
@@ -140,15 +209,21 @@ void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
 
 void RasterPlatform::box(Surface s, Point a, Point b, Rgb colour) {
     Image& d = target(s);
-    const int x0 = std::max(std::min(a.x, b.x), 0), x1 = std::min(std::max(a.x, b.x), d.width - 1);
-    const int y0 = std::max(std::min(a.y, b.y), 0), y1 = std::min(std::max(a.y, b.y), d.height - 1);
     const int left = std::min(a.x, b.x), right = std::max(a.x, b.x);
     const int top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const int x0 = std::max(left, 0), x1 = std::min(right, d.width - 1);
+    const int y0 = std::max(top, 0), y1 = std::min(bottom, d.height - 1);
+    if (x0 > x1 || y0 > y1) return;
     const uint32_t c = kOpaque | rgb_of(colour);
     for (int y = y0; y <= y1; ++y) {
         uint32_t* row = d.row(y);
-        for (int x = x0; x <= x1; ++x)
-            row[x] = (x == left || x == right || y == top || y == bottom) ? c : kOpaque;
+        if (y == top || y == bottom) {
+            std::fill(row + x0, row + x1 + 1, c);
+            continue;
+        }
+        std::fill(row + x0, row + x1 + 1, kOpaque);
+        if (left >= 0) row[left] = c;
+        if (right < d.width) row[right] = c;
     }
 }
 

@@ -31,6 +31,8 @@ class RasterPlatform : public Platform {
 
     std::array<Image, kSurfaceCount> surfaces_;
     std::array<Image, kSheetCount> sheets_;
+    // Whether a sheet has no transparent (key) pixel, so that its rows copy as they are.
+    std::array<bool, kSheetCount> opaque_{};
 };
 
 }  // namespace zv

@@ -1,0 +1,156 @@
+// The cost of one whole frame of the battle board, against the cost of merely
+// copying as many bytes as the frame writes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "battle/battle.h"
+#include "battle/level_setup.h"
+#include "platform/raster/raster_platform.h"
+#include "render/board_renderer.h"
+#include "render/floating_numbers.h"
+#include "render/portraits.h"
+
+namespace zv {
+namespace {
+
+// Draws in memory and does nothing else.
+class QuietPlatform : public RasterPlatform {
+  public:
+    void show(Surface) override {}
+    void play_sound(std::string_view) override {}
+    void load_pointer(std::string_view) override {}
+    void use_pointer(PointerKind) override {}
+    void message_box(std::string_view) override {}
+    double seconds_since_midnight() override { return 0; }
+};
+
+// Counts the destination pixels that every drawing call covers on its surface.
+class CountingPlatform : public QuietPlatform {
+  public:
+    long long pixels = 0;
+
+    void clear(Surface s) override {
+        pixels += static_cast<long long>(surface(s).width) * surface(s).height;
+        QuietPlatform::clear(s);
+    }
+    void bit_blt(Surface s, Rect dst, SheetId src, Point from) override {
+        add(s, dst);
+        QuietPlatform::bit_blt(s, dst, src, from);
+    }
+    void transparent_blt(Surface s, Rect dst, SheetId src, Rect from, Rgb key) override {
+        add(s, dst);
+        QuietPlatform::transparent_blt(s, dst, src, from, key);
+    }
+    void alpha_blend(Surface s, Rect dst, SheetId src, Rect from, uint8_t alpha) override {
+        if (alpha != 0) add(s, dst);
+        QuietPlatform::alpha_blend(s, dst, src, from, alpha);
+    }
+    void line(Surface s, Point a, Point b, Rgb colour) override {
+        pixels += std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+        QuietPlatform::line(s, a, b, colour);
+    }
+    void box(Surface s, Point a, Point b, Rgb colour) override {
+        add(s, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x) + 1,
+                std::abs(b.y - a.y) + 1});
+        QuietPlatform::box(s, a, b, colour);
+    }
+
+  private:
+    void add(Surface s, Rect r) {
+        const Image& img = surface(s);
+        const int w = std::min(r.x + r.w, img.width) - std::max(r.x, 0);
+        const int h = std::min(r.y + r.h, img.height) - std::max(r.y, 0);
+        if (w > 0 && h > 0) pixels += static_cast<long long>(w) * h;
+    }
+};
+
+// A made-up picture for every sheet: solid tiles stay one colour, pictures get
+// a pattern in which about a third of the pixels are the sheet's key.
+void give_sheets_pictures(RasterPlatform& p) {
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < kSheetCount; ++i) {
+        const auto id = static_cast<SheetId>(i);
+        const SheetInfo& info = sheet_info(id);
+        const auto key = key_colour(info.key);
+        Image img(info.width, info.height, argb(90, 120, 60));
+        for (int y = 0; y < img.height; ++y) {
+            for (int x = 0; x < img.width; ++x) {
+                const uint32_t r = next() >> 8;
+                const bool hole = key && ((x * 7 + y * 3 + (r & 7)) % 3 == 0);
+                img.row(y)[x] = hole ? argb(key->r, key->g, key->b)
+                                     : argb(r & 0xFF, (r >> 8) & 0xFF, (r >> 16) & 0x7F);
+            }
+        }
+        p.set_sheet(id, img);
+    }
+    p.set_sheet(SheetId::luce, Image(32, 32, argb(255, 255, 255)));
+    p.set_sheet(SheetId::P0, Image(32, 32, argb(0, 0, 0)));
+    p.set_sheet(SheetId::passo, Image(32, 32, argb(0, 0, 255)));
+    p.set_sheet(SheetId::pugno, Image(32, 32, argb(255, 128, 0)));
+}
+
+// A seeded battle in mid play: wizard 3 selected with its walk armed, a damage
+// number rising over wizard 5 and a magic bolt on its way.
+void set_the_scene(Battle& b) {
+    level_setup(b, 20260514);
+    b.animazione_trappole = 2;
+    b.klj = 3;
+    b.indice = 3;
+    mago& w = b.maghi[3];
+    w.SELEZIONATO = true;
+    w.MOD_PASSI = true;
+    w.ANIMA = 2;
+    aggiorna_icona(b);
+    b.maghi[5].colpito = true;
+    b.danno = 27;
+    mostradanno(b);
+    b.dannoy = -7;
+    b.GFX = 1;
+    b.proiettili.attivo = true;
+    b.proiettili.x = (w.POSX + b.maghi[5].POSX) / 2;
+    b.proiettili.y = (w.POSY + b.maghi[5].POSY) / 2 + 0.3;
+}
+
+long long frame_pixels() {
+    CountingPlatform p;
+    give_sheets_pictures(p);
+    Battle b(p);
+    set_the_scene(b);
+    p.pixels = 0;
+    disegna_scena(b);
+    return p.pixels;
+}
+
+void BM_frame(benchmark::State& state) {
+    QuietPlatform p;
+    give_sheets_pictures(p);
+    Battle b(p);
+    set_the_scene(b);
+    for (auto _ : state) {
+        disegna_scena(b);
+        benchmark::DoNotOptimize(p.surface(Surface::P).pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["dst_pixels"] = static_cast<double>(frame_pixels());
+}
+BENCHMARK(BM_frame);
+
+void BM_memcpy_floor(benchmark::State& state) {
+    const size_t bytes = static_cast<size_t>(frame_pixels()) * sizeof(uint32_t);
+    std::vector<char> from(bytes, 1), to(bytes, 0);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_memcpy_floor);
+
+}  // namespace
+}  // namespace zv
+
+BENCHMARK_MAIN();

@@ -1,0 +1,168 @@
+// Whole frames drawn by the raster platform against the same frames drawn pixel
+// by pixel, straight from what each operation is defined to do.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+#include "battle/battle.h"
+#include "battle/level_setup.h"
+#include "render/board_renderer.h"
+#include "render/floating_numbers.h"
+#include "render/portraits.h"
+#include "render/smoke.h"
+#include "support/recording_platform.h"
+
+namespace zv {
+namespace {
+
+uint32_t rgb(Rgb c) {
+    return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+}
+
+class PlainPlatform : public Platform {
+  public:
+    explicit PlainPlatform(const RasterPlatform& sheets_from) : sheets_(sheets_from) {
+        surfaces_[0] = Image(481, 576);
+        for (int k = 1; k < kSurfaceCount; ++k) surfaces_[k] = Image(32, 40);
+    }
+    const Image& surface(Surface s) const { return surfaces_[static_cast<int>(s)]; }
+
+    void clear(Surface s) override {
+        for (uint32_t& p : target(s).pixels) p = 0xFF000000u;
+    }
+    void bit_blt(Surface s, Rect dst, SheetId src, Point from) override {
+        for (int y = 0; y < dst.h; ++y)
+            for (int x = 0; x < dst.w; ++x)
+                if (const uint32_t* p = source(src, from.x + x, from.y + y))
+                    put(s, dst.x + x, dst.y + y, *p);
+    }
+    void transparent_blt(Surface s, Rect dst, SheetId src, Rect from, Rgb key) override {
+        for (int y = 0; y < dst.h; ++y)
+            for (int x = 0; x < dst.w; ++x) {
+                const uint32_t* p =
+                    source(src, from.x + x * from.w / dst.w, from.y + y * from.h / dst.h);
+                if (p && (*p & 0xFFFFFF) != rgb(key)) put(s, dst.x + x, dst.y + y, *p);
+            }
+    }
+    void alpha_blend(Surface s, Rect dst, SheetId src, Rect from, uint8_t alpha) override {
+        const double a = alpha / 255.0;
+        for (int y = 0; y < std::min(dst.h, from.h); ++y)
+            for (int x = 0; x < std::min(dst.w, from.w); ++x) {
+                const uint32_t* p = source(src, from.x + x, from.y + y);
+                uint32_t* q = at(s, dst.x + x, dst.y + y);
+                if (!p || !q) continue;
+                uint32_t out = 0xFF000000u;
+                for (int shift : {0, 8, 16}) {
+                    const double v = ((*p >> shift) & 0xFF) * a + ((*q >> shift) & 0xFF) * (1 - a);
+                    out |= static_cast<uint32_t>(std::floor(v + 0.5)) << shift;
+                }
+                *q = out;
+            }
+    }
+    void line(Surface s, Point a, Point b, Rgb colour) override {
+        const int n = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+        // The edge lines and gauge are straight, so a line is a run of n pixels from a.
+        for (int i = 0; i < n; ++i)
+            put(s, a.x + i * (b.x - a.x) / n, a.y + i * (b.y - a.y) / n, rgb(colour));
+    }
+    void box(Surface s, Point a, Point b, Rgb colour) override {
+        const int l = std::min(a.x, b.x), r = std::max(a.x, b.x);
+        const int t = std::min(a.y, b.y), u = std::max(a.y, b.y);
+        for (int y = t; y <= u; ++y)
+            for (int x = l; x <= r; ++x)
+                put(s, x, y, (x == l || x == r || y == t || y == u) ? rgb(colour) : 0);
+    }
+    void show(Surface) override {}
+    void play_sound(std::string_view) override {}
+    void load_pointer(std::string_view) override {}
+    void use_pointer(PointerKind) override {}
+    void message_box(std::string_view) override {}
+    double seconds_since_midnight() override { return 0; }
+
+  private:
+    Image& target(Surface s) { return surfaces_[static_cast<int>(s)]; }
+    const uint32_t* source(SheetId id, int x, int y) const {
+        const Image& img = sheets_.sheet(id);
+        if (x < 0 || y < 0 || x >= img.width || y >= img.height) return nullptr;
+        return &img.row(y)[x];
+    }
+    uint32_t* at(Surface s, int x, int y) {
+        Image& img = target(s);
+        if (x < 0 || y < 0 || x >= img.width || y >= img.height) return nullptr;
+        return &img.row(y)[x];
+    }
+    void put(Surface s, int x, int y, uint32_t p) {
+        if (uint32_t* q = at(s, x, y)) *q = p | 0xFF000000u;
+    }
+
+    const RasterPlatform& sheets_;
+    std::array<Image, kSurfaceCount> surfaces_;
+};
+
+// Made-up pictures: a third of every picture sheet's pixels are its key.
+void give_sheets_pictures(RasterPlatform& p) {
+    uint32_t seed = 99;
+    for (int i = 0; i < kSheetCount; ++i) {
+        const auto id = static_cast<SheetId>(i);
+        const SheetInfo& info = sheet_info(id);
+        const auto key = key_colour(info.key);
+        Image img(info.width, info.height);
+        for (uint32_t& px : img.pixels) {
+            seed = seed * 1664525u + 1013904223u;
+            px = (key && (seed >> 29) < 3) ? argb(key->r, key->g, key->b) : 0xFF000000u | seed >> 8;
+        }
+        p.set_sheet(id, img);
+    }
+}
+
+void set_the_scene(Battle& b) {
+    level_setup(b, 777);
+    b.animazione_trappole = 3;
+    b.klj = 3;
+    b.indice = 2;
+    mago& w = b.maghi[2];
+    w.SELEZIONATO = w.MOD_PASSI = w.attacco_magico = true;
+    aggiorna_icona(b);
+    b.maghi[3].teletrasporto = true;
+    b.maghi[4].pelle_pietra = b.maghi[4].Colpito_magia = true;
+    b.maghi[5].HPMAX = 120;
+    b.maghi[5].hp = 7;
+    b.maghi[5].colpito = true;
+    b.maghi[6].hp = 0;
+    b.danno = 47;
+    mostradanno(b);
+    b.GFX = 2;
+    b.proiettili.attivo = true;
+    b.proiettili.x = 7.37;
+    b.proiettili.y = 9.5;
+    b.luce_cella(4, 4) = 60;
+    for (int x = 1; x <= 15; x += 4) b.fumo_cella(x, 6) = 1;
+    for (int n = 0; n < 5; ++n) Timer1_Timer(b);
+}
+
+TEST(ReferenceFrame, RasterFramesMatchAPlainDrawing) {
+    test::RecordingPlatform fast;
+    give_sheets_pictures(fast);
+    PlainPlatform plain(fast);
+    Battle a(fast), b(plain);
+    set_the_scene(a);
+    set_the_scene(b);
+    for (int frame = 0; frame < 3; ++frame) {
+        disegna_scena(a);
+        disegna_scena(b);
+        for (int k = 0; k < kSurfaceCount; ++k) {
+            const auto s = static_cast<Surface>(k);
+            const Image& got = fast.surface(s);
+            const Image& want = plain.surface(s);
+            long differ = 0;
+            for (size_t i = 0; i < want.pixels.size(); ++i)
+                differ += got.pixels[i] != want.pixels[i];
+            EXPECT_EQ(differ, 0) << "surface " << k << " frame " << frame;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv
