@@ -1,0 +1,259 @@
+#include "platform/qt/livello_window.h"
+
+#include <QPainter>
+#include <cmath>
+
+#include "platform/qt/pointer_file.h"
+#include "platform/qt/sheet_loader.h"
+#include "platform/qt/widget_kit.h"
+
+namespace zv::qt {
+namespace {
+
+const QColor kPanelBlue(192, 192, 255);
+
+constexpr std::array<int, 6> kSlotTop{16, 120, 216, 312, 408, 504};
+
+struct ActionButton {
+    const char* name;
+    int x, y;
+    const char* tooltip;
+};
+
+const std::array<ActionButton, 8> kActions{{
+    {"Picture2", 608, 224,
+     "Attacco fisico : Il mago usa questo attacco quando è adiacente al nemico e non vuole "
+     "sprecare mana"},
+    {"Picture5", 640, 224,
+     "Posizione difensiva : Garantisce l'assorbimento di una piccola % di eventuale danno subito "
+     "ma non costa mana."},
+    {"Picture7", 672, 224,
+     "Scatto : Permette di muoversi di 2 caselle in piu' oltre al normale movimento"},
+    {"Picture10", 704, 224,
+     "Accumulazione (Carica) : Aumenta il danno di 1 della successiva magia lanciata"},
+    {"Picture4", 608, 264, "Meditazione : Ripristina una % dei punti mana del mago"},
+    {"Picture6", 640, 264,
+     "Spinta : Utile per spingere un nemico adiacente dentro una trappola o un fosso!"},
+    {"Picture8", 672, 264, "Attacco magico di base : 5 Mp    5-10 Danno base  Raggio di azione 4"},
+    {"Picture9", 704, 264,
+     "Scudo Magico : Respinge le magie di attacco dirette sul proprio mago . 10 MP ogni turno "
+     "che lo scudo rimane attivo."},
+}};
+
+const std::array<const char*, 12> kSpellTooltips{
+    " Freccia di fuoco : 10 Mp    15-20 Danno base  Raggio di azione 4",
+    "Spada di fuoco : 10 Mp  - Aumenta il danno fisico del bastone del mago di 2 in modo "
+    "permanente",
+    "",
+    "",
+    "Teletrasporto : 50 mp - Puoi spostarti dove vuoi in qualsiasi punto della mappa in modo "
+    "istantaneo",
+    "",
+    "Pietra magica : 10 Mp    12-17 Danno base  Raggio di azione 4",
+    "Pelle di pietra : 20 mana - Aggiunge al mago 3 punti di resistenza permanente ai danni "
+    "fisici",
+    "",
+    "",
+    "",
+    "Pietra magica : 10 Mp    12-17 Danno base  Raggio di azione 4",
+};
+
+struct PanelIcon {
+    const char* name;
+    QRect place;
+    const char* tooltip;
+};
+
+const std::array<PanelIcon, 4> kPanelIcons{{
+    {"Picture37", {8, 104, 25, 24}, "Punti Vita : HP . Se arrivano a 0 il vostro mago è morto!"},
+    {"Picture38",
+     {8, 128, 32, 32},
+     "Punti Mana : MP . Servono per lanciare le magie... senza mana il mago non puo' lanciare "
+     "magie.. è consigliabile meditare se questo valore è prossimo allo zero."},
+    {"Picture19",
+     {8, 168, 32, 32},
+     "Resistenza Fisica (Robustezza) : Indica quanto è resistente il mago agli attacchi fisici. "
+     "Piu' è alto il valore meno danno fisico subira' il mago."},
+    {"Picture21",
+     {64, 168, 32, 32},
+     "Resistenza Magica : Indica quanto è resistente il mago agli attacchi magici. Piu' è alto "
+     "il valore meno danno da magia subira' il mago."},
+}};
+
+// The status panel's bars: a thin sunken trough with a solid blue fill.
+const char* kBarStyle =
+    "QProgressBar { border: 1px solid #808080; background: #ffffff; }"
+    "QProgressBar::chunk { background: #0a246a; }";
+
+QColor to_qcolor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+void set_bar(QProgressBar* bar, const ProgressBar& model) {
+    const int max = static_cast<int>(std::lround(std::max(model.max, 0.0)));
+    // A range of 0..0 would make the bar a busy indicator; an empty bar of 1 looks the same.
+    bar->setRange(0, std::max(max, 1));
+    bar->setValue(static_cast<int>(std::lround(model.shown())));
+}
+
+}  // namespace
+
+LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
+    : ScreenWindow(gate, Window::Livello),
+      background_(screen_picture(QStringLiteral("sfondo_livello"), {750, 592})) {
+    setObjectName(QStringLiteral("Livello"));
+    make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V0.51"), {750, 592}, true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    board_ = new BoardView(raster.surface(Surface::P), this);
+    board_->setObjectName(QStringLiteral("P"));
+    board_->move(112, 8);
+    board_->on_press = [this](double x, double y) {
+        gate_.run([x, y](Program& p) { p.p_mousedown(x, y); });
+    };
+    board_->on_move = [this](double x, double y) {
+        gate_.run([x, y](Program& p) { p.p_mousemove(x, y); });
+    };
+
+    build_portrait_column(raster);
+    build_status_panel(raster);
+    build_action_panel();
+    build_spell_row();
+
+    auto* pass =
+        make_button(this, {600, 536, 145, 49}, QStringLiteral("Passa turno"), sans_font(21));
+    pass->setObjectName(QStringLiteral("Command1"));
+    QPalette pal = pass->palette();
+    pal.setColor(QPalette::Button, QColor(128, 128, 255));
+    pass->setPalette(pal);
+    connect(pass, &QPushButton::clicked, this,
+            [this] { gate_.click(Window::Livello, "Command1", -1); });
+}
+
+void LivelloWindow::build_portrait_column(const RasterPlatform& raster) {
+    for (int k = 0; k < 6; ++k) {
+        const int top = kSlotTop[k];
+        Shape1_[k] = new ColourBox(Qt::red, {32, top, 49, 57}, this);
+        Shape1_[k]->setObjectName(QStringLiteral("Shape1_%1").arg(k + 1));
+        magoz_[k] = new SurfaceView(raster.surface(magoz(k)), true, this);
+        magoz_[k]->setObjectName(QStringLiteral("magoz%1").arg(k));
+        magoz_[k]->move(40, top + 8);
+        nome_[k] =
+            make_label(this, {-8, top + 56, 129, k == 0 ? 33 : 25}, QStringLiteral("Salvorn"),
+                       comic_font(19), Qt::AlignHCenter, Qt::white);
+        nome_[k]->setObjectName(QStringLiteral("nome%1").arg(k));
+    }
+}
+
+void LivelloWindow::build_status_panel(const RasterPlatform& raster) {
+    auto* panel = new QWidget(this);
+    panel->setGeometry(608, 8, 129, 201);
+    paint_background(panel, Qt::black);
+
+    icona_ = new SurfaceView(raster.surface(Surface::icona), true, panel);
+    icona_->setObjectName(QStringLiteral("icona"));
+    icona_->move(48, 0);
+
+    const QFont small = sans_font(11);
+    auto label = [&](const char* name, QRect place, const char* text, const QFont& font,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+        QLabel* l = make_label(panel, place, QString::fromUtf8(text), font, align, Qt::white);
+        l->setObjectName(QString::fromUtf8(name));
+        return l;
+    };
+    Label5_ = label("Label5", {0, 32, 129, 41}, "Salvorn", comic_font(27), Qt::AlignHCenter);
+    label_tipo_mago_ = label("label_tipo_mago", {0, 72, 129, 25}, "Mago del fuoco", comic_font(16),
+                             Qt::AlignHCenter);
+
+    for (const auto& icon : kPanelIcons) {
+        auto* b =
+            new PictureButton(screen_picture(icon.name, icon.place.size()), icon.place, panel);
+        b->setObjectName(QString::fromUtf8(icon.name));
+        b->setToolTip(QString::fromUtf8(icon.tooltip));
+    }
+
+    auto bar = [&](const char* name, int y) {
+        auto* b = new QProgressBar(panel);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setGeometry(40, y, 73, 9);
+        b->setTextVisible(false);
+        b->setStyleSheet(QString::fromUtf8(kBarStyle));
+        return b;
+    };
+    Hpbar_ = bar("Hpbar", 104);
+    MpBar_ = bar("MpBar", 136);
+
+    Label6_ = label("Label6", {40, 112, 32, 13}, "100", small);
+    label("Label11", {72, 112, 16, 13}, "/", small);
+    Label8_ = label("Label8", {88, 112, 33, 13}, "100", small);
+    Label1_ = label("Label1", {40, 144, 32, 13}, "100", small);
+    label("Label3", {72, 144, 16, 13}, "/", small);
+    Label4_ = label("Label4", {88, 144, 33, 13}, "100", small);
+    label_difesa_fisica_ = label("label_difesa_fisica", {40, 176, 24, 13}, "5", small);
+    label_difesa_magica_ = label("label_difesa_magica", {104, 176, 25, 13}, "5", small);
+}
+
+void LivelloWindow::build_action_panel() {
+    new ColourBox(kPanelBlue, {600, 216, 145, 89}, this);
+    const QCursor hand = hand_pointer();
+    for (const auto& a : kActions) {
+        auto* b = new PictureButton(screen_picture(a.name, {32, 32}), {a.x, a.y, 32, 32}, this);
+        b->setObjectName(QString::fromUtf8(a.name));
+        b->setToolTip(QString::fromUtf8(a.tooltip));
+        b->setCursor(hand);
+        const char* name = a.name;
+        b->on_click = [this, name] { gate_.click(Window::Livello, name, -1); };
+    }
+}
+
+void LivelloWindow::build_spell_row() {
+    new ColourBox(kPanelBlue, {600, 312, 145, 49}, this);
+    const QCursor hand = hand_pointer();
+    for (int i = 0; i < 12; ++i) {
+        auto* b = new PictureButton(screen_picture(QStringLiteral("magia_%1").arg(i), {32, 32}),
+                                    {616, 320, 32, 32}, this);
+        b->setObjectName(QStringLiteral("magia%1").arg(i));
+        if (*kSpellTooltips[i]) b->setToolTip(QString::fromUtf8(kSpellTooltips[i]));
+        b->setCursor(hand);
+        b->on_click = [this, i] { gate_.click(Window::Livello, "magia", i); };
+        magia_[i] = b;
+    }
+}
+
+void LivelloWindow::refresh(const LivelloScreen& s) {
+    set_text(Label1_, qstr(s.Label1));
+    set_text(Label4_, qstr(s.Label4));
+    set_text(Label5_, qstr(s.Label5));
+    set_text(Label6_, qstr(s.Label6));
+    set_text(Label8_, qstr(s.Label8));
+    set_text(label_tipo_mago_, qstr(s.label_tipo_mago));
+    set_text(label_difesa_fisica_, qstr(s.label_difesa_fisica));
+    set_text(label_difesa_magica_, qstr(s.label_difesa_magica));
+    set_bar(Hpbar_, s.Hpbar);
+    set_bar(MpBar_, s.MpBar);
+    for (int i = 0; i < 12; ++i) {
+        magia_[i]->move(s.magia_left[i], s.magia_top[i]);
+        magia_[i]->setVisible(s.magia_visible[i]);
+    }
+    for (int k = 0; k < 6; ++k) {
+        set_text(nome_[k], qstr(s.nome[k]));
+        Shape1_[k]->set_colours(to_qcolor(s.Shape1_fill[k]), to_qcolor(s.Shape1_border[k]));
+    }
+}
+
+void LivelloWindow::show_surface(Surface s) {
+    if (s == Surface::P)
+        board_->update();
+    else if (s == Surface::icona)
+        icona_->update();
+    else
+        magoz_[static_cast<int>(s) - static_cast<int>(Surface::magoz0)]->update();
+}
+
+void LivelloWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(192, 192, 255));
+    painter.drawPixmap(0, 0, background_);
+}
+
+}  // namespace zv::qt

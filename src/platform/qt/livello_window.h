@@ -1,0 +1,60 @@
+// The battle screen: the board, the portrait column, the status panel, the
+// action panel, the spell icons and "Passa turno". Every element carries its
+// game name as object name ("Label5", "Hpbar", "magia3", "Command1").
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <array>
+
+#include "platform/qt/colour_box.h"
+#include "platform/qt/picture_button.h"
+#include "platform/qt/screen_window.h"
+#include "platform/qt/surface_view.h"
+#include "platform/raster/raster_platform.h"
+#include "platform/screen_model.h"
+
+namespace zv::qt {
+
+class LivelloWindow : public ScreenWindow {
+  public:
+    LivelloWindow(InputGate& gate, const RasterPlatform& raster);
+
+    // Brings captions, bars, spell icons and the portrait column in line with the model.
+    void refresh(const LivelloScreen& screen);
+    // Repaints the widget that shows a surface.
+    void show_surface(Surface s);
+
+    QWidget* board() const { return board_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void build_portrait_column(const RasterPlatform& raster);
+    void build_status_panel(const RasterPlatform& raster);
+    void build_action_panel();
+    void build_spell_row();
+
+    QPixmap background_;
+    BoardView* board_ = nullptr;
+    SurfaceView* icona_ = nullptr;
+    std::array<SurfaceView*, 6> magoz_{};
+    std::array<ColourBox*, 6> Shape1_{};
+    std::array<QLabel*, 6> nome_{};
+    QLabel* Label1_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QLabel* Label5_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QLabel* Label8_ = nullptr;
+    QLabel* label_tipo_mago_ = nullptr;
+    QLabel* label_difesa_fisica_ = nullptr;
+    QLabel* label_difesa_magica_ = nullptr;
+    QProgressBar* Hpbar_ = nullptr;
+    QProgressBar* MpBar_ = nullptr;
+    std::array<PictureButton*, 12> magia_{};
+};
+
+}  // namespace zv::qt

@@ -1,0 +1,21 @@
+#include "platform/qt/picture_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zv::qt {
+
+PictureButton::PictureButton(const QPixmap& picture, QRect place, QWidget* parent)
+    : QWidget(parent), picture_(picture) {
+    setGeometry(place);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    if (on_click && rect().contains(event->position().toPoint())) on_click();
+}
+
+}  // namespace zv::qt

@@ -1,0 +1,25 @@
+// A picture that acts as a button: its art, a tooltip, its own pointer and a
+// click when the mouse is released over it.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+namespace zv::qt {
+
+class PictureButton : public QWidget {
+  public:
+    PictureButton(const QPixmap& picture, QRect place, QWidget* parent);
+
+    std::function<void()> on_click;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+};
+
+}  // namespace zv::qt

@@ -1,0 +1,41 @@
+#include "platform/qt/pump.h"
+
+#include <algorithm>
+
+namespace zv::qt {
+
+Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(screens) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { on_timeout(); });
+    screens_.set_after_input([this] { rearm(); });
+}
+
+void Pump::start() {
+    clock_.start();
+    rearm();
+}
+
+void Pump::rearm() {
+    if (!clock_.isValid() || program_.ended()) {
+        timer_.stop();
+        return;
+    }
+    const auto due = program_.battle.timers.next_due();
+    if (!due) {
+        timer_.stop();
+        return;
+    }
+    const int64_t wait = std::max<int64_t>(0, *due - clock_.elapsed());
+    timer_.start(static_cast<int>(wait));
+}
+
+void Pump::on_timeout() {
+    // A handler waiting in a message box: the clock resumes when it returns.
+    if (screens_.busy()) return;
+    program_.advance_to(clock_.elapsed());
+    screens_.refresh();
+    rearm();
+}
+
+}  // namespace zv::qt

@@ -1,0 +1,43 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QMessageBox>
+#include <QTime>
+
+#include "platform/qt/asset_path.h"
+#include "platform/qt/pointer_file.h"
+#include "platform/qt/screens_view.h"
+
+namespace zv::qt {
+
+void QtPlatform::show(Surface s) {
+    if (screens_) screens_->show_surface(s);
+}
+
+void QtPlatform::play_sound(std::string_view literal) {
+    sound_.play(asset_path(literal));
+}
+
+void QtPlatform::load_pointer(std::string_view literal) {
+    custom_ = load_pointer_file(literal);
+}
+
+void QtPlatform::use_pointer(PointerKind kind) {
+    if (!screens_) return;
+    if (kind == PointerKind::Custom && custom_)
+        screens_->livello()->setCursor(*custom_);
+    else
+        screens_->livello()->unsetCursor();
+}
+
+void QtPlatform::message_box(std::string_view text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvalis"),
+                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, screens_ ? screens_->livello() : nullptr);
+    box.exec();
+}
+
+double QtPlatform::seconds_since_midnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+}  // namespace zv::qt

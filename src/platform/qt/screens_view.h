@@ -1,0 +1,58 @@
+// The program's four windows on Qt, bound to the program and to the surfaces
+// drawn in memory. The window layer only shows the models; every input goes
+// through one gate and is followed by a refresh.
+#pragma once
+
+#include <QImage>
+#include <functional>
+#include <memory>
+
+#include "platform/qt/input_gate.h"
+#include "platform/raster/raster_platform.h"
+#include "screens/program.h"
+
+class QWidget;
+
+namespace zv::qt {
+
+class LivelloWindow;
+class StartmenuWindow;
+class GruppoWindow;
+
+class Screens {
+  public:
+    Screens(Program& program, RasterPlatform& raster);
+    ~Screens();
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+
+    // Brings every window in line with the models: captions, bars, spell icons,
+    // the portrait column, the party screen's figures and which windows are
+    // shown. Quits the application once the program has ended.
+    void refresh();
+
+    // The battle window's client area as drawn, whether or not it is shown.
+    QImage grab_livello();
+
+    QWidget* livello();
+    QWidget* window(Window w);
+
+    // Repaints the widget of a surface from its in-memory image.
+    void show_surface(Surface s);
+
+    // True while an input handler runs: the clock must not move then.
+    bool busy() const { return gate_.busy(); }
+    // Runs after every input handler and its refresh (the pump re-arms there).
+    void set_after_input(std::function<void()> f) { after_input_ = std::move(f); }
+
+  private:
+    Program& program_;
+    InputGate gate_;
+    std::function<void()> after_input_;
+    std::unique_ptr<LivelloWindow> livello_;
+    std::unique_ptr<StartmenuWindow> startmenu_;
+    std::unique_ptr<GruppoWindow> gruppo_;
+    std::unique_ptr<QWidget> grafica_;
+};
+
+}  // namespace zv::qt

@@ -1,0 +1,41 @@
+#include "platform/qt/sheet_loader.h"
+
+#include <cstring>
+
+#include "platform/sheets.h"
+
+namespace zv::qt {
+
+Image to_image(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    Image out(rgb.width(), rgb.height());
+    for (int y = 0; y < rgb.height(); ++y)
+        std::memcpy(out.row(y), rgb.constScanLine(y), static_cast<size_t>(rgb.width()) * 4);
+    return out;
+}
+
+QImage view_of(const Image& image) {
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  image.width * 4, QImage::Format_RGB32);
+}
+
+void load_sheets(RasterPlatform& raster) {
+    for (int i = 0; i < kSheetCount; ++i) {
+        const auto id = static_cast<SheetId>(i);
+        const auto file = sheet_info(id).file;
+        const QImage picture(QStringLiteral(":/sprites/") +
+                             QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())) +
+                             QStringLiteral(".png"));
+        if (!picture.isNull()) raster.set_sheet(id, to_image(picture));
+    }
+}
+
+QPixmap screen_picture(const QString& name, QSize size) {
+    QPixmap picture(QStringLiteral(":/screens/") + name + QStringLiteral(".png"));
+    if (!picture.isNull()) return picture;
+    QPixmap blank(size);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+}  // namespace zv::qt

@@ -1,0 +1,37 @@
+#include "platform/qt/surface_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt/sheet_loader.h"
+
+namespace zv::qt {
+
+SurfaceView::SurfaceView(const Image& image, bool border, QWidget* parent)
+    : QWidget(parent), image_(image), inset_(border ? 1 : 0) {
+    setFixedSize(image.width + 2 * inset_, image.height + 2 * inset_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SurfaceView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (inset_) {
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, width() - 1, height() - 1);
+    }
+    painter.drawImage(inset_, inset_, view_of(image_));
+}
+
+BoardView::BoardView(const Image& image, QWidget* parent) : SurfaceView(image, false, parent) {
+    setMouseTracking(true);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    if (on_press) on_press(event->position().x(), event->position().y());
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    if (on_move) on_move(event->position().x(), event->position().y());
+}
+
+}  // namespace zv::qt

@@ -1,0 +1,37 @@
+// A widget that shows a drawing surface straight from its in-memory image,
+// optionally inside a one-pixel border. The board adds mouse input.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/raster/image.h"
+
+namespace zv::qt {
+
+class SurfaceView : public QWidget {
+  public:
+    SurfaceView(const Image& image, bool border, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    const Image& image_;
+    int inset_;
+};
+
+// The board: presses and moves reach the game in board pixels.
+class BoardView : public SurfaceView {
+  public:
+    BoardView(const Image& image, QWidget* parent);
+
+    std::function<void(double, double)> on_press;
+    std::function<void(double, double)> on_move;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace zv::qt

@@ -1,0 +1,70 @@
+#include "platform/qt/widget_kit.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zv::qt {
+
+QFont comic_font(int pixels) {
+    QFont f(QStringLiteral("Comic Neue"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QFont sans_font(int pixels) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+QLabel* make_label(QWidget* parent, QRect place, const QString& text, const QFont& font,
+                   Qt::Alignment align, QColor colour) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(align);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+QPushButton* make_button(QWidget* parent, QRect place, const QString& caption, const QFont& font) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(place);
+    button->setFont(font);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QString qstr(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void set_text(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
+}
+
+void paint_background(QWidget* window, QColor colour) {
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, colour);
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+void make_fixed_window(QWidget* window, const QString& caption, QSize client, bool min_box) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (min_box) flags |= Qt::WindowMinimizeButtonHint;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(caption);
+    window->setFixedSize(client);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.x() + (area.width() - client.width()) / 2,
+                     area.y() + (area.height() - client.height()) / 2);
+    }
+}
+
+}  // namespace zv::qt

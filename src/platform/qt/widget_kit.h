@@ -1,0 +1,37 @@
+// The faces and small builders that the screens share: fonts in pixel sizes
+// that match the game's point sizes at 96 dpi, labels and buttons placed at
+// fixed pixels.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <string_view>
+
+namespace zv::qt {
+
+// Comic Neue stands in for Comic Sans MS.
+QFont comic_font(int pixels);
+// Liberation Sans stands in for MS Sans Serif and Arial.
+QFont sans_font(int pixels);
+
+// A label that lets the mouse through to what lies below.
+QLabel* make_label(QWidget* parent, QRect place, const QString& text, const QFont& font,
+                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, QColor colour = Qt::black);
+
+QPushButton* make_button(QWidget* parent, QRect place, const QString& caption, const QFont& font);
+
+QString qstr(std::string_view text);
+
+// Sets a label's text only when it changed.
+void set_text(QLabel* label, const QString& text);
+
+// Gives a window a solid background colour.
+void paint_background(QWidget* window, QColor colour);
+
+// A fixed-size top-level window with its caption, centred on the screen.
+void make_fixed_window(QWidget* window, const QString& caption, QSize client, bool min_box);
+
+}  // namespace zv::qt

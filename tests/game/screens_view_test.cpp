@@ -1,0 +1,188 @@
+#include "platform/qt/screens_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "platform/qt/colour_box.h"
+#include "platform/qt/pump.h"
+#include "support/recording_platform.h"
+
+namespace zv::qt {
+namespace {
+
+class ScreensTest : public ::testing::Test {
+  protected:
+    ScreensTest() {
+        program.start(7);
+        screens.refresh();
+    }
+
+    template <class W>
+    W* child(Window w, const char* name) {
+        W* found = screens.window(w)->findChild<W*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(Window w, const char* name) { return child<QLabel>(w, name)->text(); }
+    LivelloScreen& model() { return program.battle.screen; }
+
+    test::RecordingPlatform raster;
+    Program program{raster};
+    Screens screens{program, raster};
+};
+
+TEST_F(ScreensTest, WindowsCarryTheirCaptionsAndOnlyTheBattleIsShown) {
+    const struct {
+        Window w;
+        const char* caption;
+        QSize size;
+        bool shown;
+    } cases[] = {
+        {Window::Livello, "Zorvalis - DEMO  -  V0.51", {750, 592}, true},
+        {Window::Startmenu, "-= Zorvalis =-  Demo v0.51", {218, 317}, false},
+        {Window::gruppo, "Formazione gruppo", {639, 599}, false},
+        {Window::grafica, "Se Mi Vedi è un BUG!", {}, false},
+    };
+    for (const auto& c : cases) {
+        QWidget* win = screens.window(c.w);
+        EXPECT_EQ(win->windowTitle().toStdString(), c.caption);
+        if (c.size.isValid()) {
+            EXPECT_EQ(win->size(), c.size) << c.caption;
+            EXPECT_EQ(win->minimumSize(), win->maximumSize()) << c.caption;
+        }
+        EXPECT_EQ(win->isVisible(), c.shown) << c.caption;
+    }
+}
+
+TEST_F(ScreensTest, RefreshShowsThePanelModel) {
+    model().Label5 = "Morgana";
+    model().label_tipo_mago = "Mago della terra";
+    model().Label6 = "-3";
+    model().Label8 = "120";
+    model().Label1 = "35";
+    model().Label4 = "90";
+    model().label_difesa_fisica = "12";
+    model().label_difesa_magica = "7";
+    model().Hpbar = {120, -3};
+    model().MpBar = {90, 35};
+    screens.refresh();
+
+    const struct {
+        const char* label;
+        const char* text;
+    } labels[] = {{"Label5", "Morgana"},
+                  {"label_tipo_mago", "Mago della terra"},
+                  {"Label6", "-3"},
+                  {"Label8", "120"},
+                  {"Label1", "35"},
+                  {"Label4", "90"},
+                  {"label_difesa_fisica", "12"},
+                  {"label_difesa_magica", "7"}};
+    for (const auto& l : labels)
+        EXPECT_EQ(text(Window::Livello, l.label).toStdString(), l.text) << l.label;
+
+    auto* hp = child<QProgressBar>(Window::Livello, "Hpbar");
+    EXPECT_EQ(hp->maximum(), 120);
+    EXPECT_EQ(hp->value(), 0);  // a negative value shows as an empty bar
+    auto* mp = child<QProgressBar>(Window::Livello, "MpBar");
+    EXPECT_EQ(mp->maximum(), 90);
+    EXPECT_EQ(mp->value(), 35);
+}
+
+TEST_F(ScreensTest, SpellIconsFollowTheirVisibilityAndPlaces) {
+    for (int i = 0; i < 12; ++i) model().magia_visible[i] = (i >= 6 && i <= 8);
+    model().magia_left[7] = 656;
+    model().magia_top[7] = 320;
+    screens.refresh();
+    for (int i = 0; i < 12; ++i) {
+        const QByteArray name = "magia" + QByteArray::number(i);
+        auto* icon = child<QWidget>(Window::Livello, name.constData());
+        EXPECT_EQ(icon->isVisibleTo(screens.livello()), i >= 6 && i <= 8) << i;
+    }
+    EXPECT_EQ(child<QWidget>(Window::Livello, "magia7")->geometry(), QRect(656, 320, 32, 32));
+}
+
+TEST_F(ScreensTest, PortraitColumnShowsNamesAndTeamColours) {
+    model().nome[4] = "Kelmor";
+    model().Shape1_fill[4] = Rgb{0, 0, 255};
+    model().Shape1_border[4] = Rgb{0, 0, 255};
+    screens.refresh();
+    EXPECT_EQ(text(Window::Livello, "nome4"), QStringLiteral("Kelmor"));
+    auto* frame = child<ColourBox>(Window::Livello, "Shape1_5");
+    EXPECT_EQ(frame->fill(), QColor(0, 0, 255));
+    EXPECT_EQ(frame->border(), QColor(0, 0, 255));
+    EXPECT_EQ(frame->geometry(), QRect(32, 408, 49, 57));
+}
+
+// The grabbed window shows each surface at its place: the board at (112, 8),
+// the panel portrait inside its border at (608 + 48 + 1, 8 + 1), the first
+// column portrait at (40 + 1, 24 + 1).
+TEST_F(ScreensTest, GrabShowsTheSurfacesAtTheirPlaces) {
+    raster.box(Surface::P, {0, 0}, {480, 575}, Rgb{255, 0, 0});
+    raster.box(Surface::icona, {0, 0}, {31, 39}, Rgb{0, 255, 0});
+    raster.box(Surface::magoz0, {0, 0}, {31, 39}, Rgb{255, 255, 0});
+    const QImage shot = screens.grab_livello();
+    ASSERT_EQ(shot.size(), QSize(750, 592));
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } pixels[] = {
+        {{112, 8}, qRgb(255, 0, 0)},   {{592, 583}, qRgb(255, 0, 0)}, {{113, 9}, qRgb(0, 0, 0)},
+        {{657, 9}, qRgb(0, 255, 0)},   {{688, 48}, qRgb(0, 255, 0)},  {{656, 8}, qRgb(0, 0, 0)},
+        {{41, 25}, qRgb(255, 255, 0)}, {{700, 200}, qRgb(0, 0, 0)},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(shot.pixel(p.at) & 0xFFFFFFu, p.colour & 0xFFFFFFu)
+            << p.at.x() << "," << p.at.y();
+}
+
+TEST_F(ScreensTest, PartyScreenButtonsRunTheGameAndShowTheResult) {
+    QTest::mouseClick(child<QPushButton>(Window::gruppo, "StatPiu0"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(Window::gruppo, "StatPiu0"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(Window::gruppo, "StatPiu3"), Qt::LeftButton);
+    EXPECT_EQ(text(Window::gruppo, "StatV0"), QStringLiteral("3"));
+    EXPECT_EQ(text(Window::gruppo, "StatV3"), QStringLiteral("2"));
+    EXPECT_EQ(text(Window::gruppo, "PuntiLabel"), QStringLiteral("7"));
+    EXPECT_EQ(text(Window::gruppo, "lab_hp"), QStringLiteral("120"));
+    QTest::mouseClick(child<QPushButton>(Window::gruppo, "StatMeno0"), Qt::LeftButton);
+    EXPECT_EQ(text(Window::gruppo, "StatV0"), QStringLiteral("2"));
+
+    auto* name = child<QLineEdit>(Window::gruppo, "Text1");
+    EXPECT_EQ(name->text(), QStringLiteral("Mago 1"));
+    name->selectAll();
+    QTest::keyClicks(name, "Morgana");
+    QTest::mouseClick(child<QPushButton>(Window::gruppo, "Command4"), Qt::LeftButton);
+    EXPECT_EQ(program.gruppo.membri[1].nome, "Morgana");
+    EXPECT_EQ(program.gruppo.membri[1].corpo, 2);
+}
+
+TEST_F(ScreensTest, StartMenuGiocaKeepsTheBattleShownAndHidesTheMenu) {
+    program.battle.screen.Label5 = "Changed";
+    QTest::mouseClick(child<QPushButton>(Window::Startmenu, "Command3"), Qt::LeftButton);
+    EXPECT_TRUE(screens.livello()->isVisible());
+    EXPECT_FALSE(screens.window(Window::Startmenu)->isVisible());
+    // The click was followed by a refresh.
+    EXPECT_EQ(text(Window::Livello, "Label5"), QStringLiteral("Changed"));
+}
+
+TEST_F(ScreensTest, ClosingAnyWindowEndsTheProgramAndHidesEveryWindow) {
+    screens.window(Window::gruppo)->close();
+    EXPECT_TRUE(program.ended());
+    for (Window w : {Window::Livello, Window::Startmenu, Window::gruppo, Window::grafica})
+        EXPECT_FALSE(screens.window(w)->isVisible());
+}
+
+TEST_F(ScreensTest, PumpMovesTheClockAndRepaintsTheBoard) {
+    Pump pump(program, screens);
+    pump.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.battle.timers.now() >= 50; }, 5000));
+    EXPECT_EQ(program.state(Window::grafica), WindowState::Hidden);  // the first frame ran
+}
+
+}  // namespace
+}  // namespace zv::qt

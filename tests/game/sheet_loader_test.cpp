@@ -1,0 +1,66 @@
+#include "platform/qt/sheet_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "platform/qt/widget_kit.h"
+#include "support/recording_platform.h"
+
+namespace zv::qt {
+namespace {
+
+TEST(SheetLoader, ToImageKeepsColoursAndMakesThemOpaque) {
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    picture.fill(QColor(10, 20, 30, 0));
+    picture.setPixel(2, 1, qRgba(255, 0, 255, 128));
+    const Image image = to_image(picture);
+    ASSERT_EQ(image.width, 3);
+    ASSERT_EQ(image.height, 2);
+    EXPECT_EQ(image.at(0, 0), 0xFF0A141Eu);
+    EXPECT_EQ(image.at(2, 1) & 0x00FFFFFFu, 0x00FF00FFu);
+    EXPECT_EQ(image.at(2, 1) >> 24, 0xFFu);
+}
+
+TEST(SheetLoader, ViewOfReadsThePixelsInPlace) {
+    Image image(4, 3);
+    image.row(2)[3] = argb(1, 2, 3);
+    const QImage view = view_of(image);
+    EXPECT_EQ(view.constBits(), reinterpret_cast<const uchar*>(image.pixels.data()));
+    EXPECT_EQ(view.size(), QSize(4, 3));
+    EXPECT_EQ(view.pixel(3, 2), qRgb(1, 2, 3));
+}
+
+// Every sheet takes its picture from the resources, or stays blank at its size
+// while its picture is missing.
+TEST(SheetLoader, EverySheetIsItsPictureOrBlank) {
+    test::RecordingPlatform raster;
+    load_sheets(raster);
+    for (int i = 0; i < kSheetCount; ++i) {
+        const auto id = static_cast<SheetId>(i);
+        const SheetInfo& info = sheet_info(id);
+        const QString file = QStringLiteral(":/sprites/%1.png").arg(qstr(info.file));
+        const Image& sheet = raster.sheet(id);
+        SCOPED_TRACE(file.toStdString());
+        if (!QFile::exists(file)) {
+            EXPECT_EQ(sheet.width, info.width);
+            EXPECT_EQ(sheet.height, info.height);
+            continue;
+        }
+        const QImage picture = QImage(file).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(sheet.width, picture.width());
+        ASSERT_EQ(sheet.height, picture.height());
+        const auto key = key_colour(info.key);
+        for (int y = 0; y < sheet.height; ++y)
+            for (int x = 0; x < sheet.width; ++x) {
+                const QRgb p = picture.pixel(x, y);
+                const bool keyed =
+                    key && qRed(p) == key->r && qGreen(p) == key->g && qBlue(p) == key->b;
+                ASSERT_EQ(sheet.at(x, y), (p & 0x00FFFFFFu) | (keyed ? 0u : kOpaque))
+                    << x << "," << y;
+            }
+    }
+}
+
+}  // namespace
+}  // namespace zv::qt

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The real game in a real X window: it opens at its size, draws, answers a
+# click on "Passa turno", shows a tooltip, and ends cleanly when its window is
+# closed. Usage: smoke.sh GAME WM_DELETE OUTPUT_DIR
+set -euo pipefail
+game=$1
+wm_delete=$2
+out=$3
+mkdir -p "$out"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# A display number that no other X server holds.
+display=""
+for n in $(seq 91 199); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=$n
+        break
+    fi
+done
+[ -n "$display" ] || fail "no free display number"
+
+game_pid=""
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=":$display"
+for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+
+"$game" >"$out/game.log" 2>&1 &
+game_pid=$!
+
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window captioned 'Zorvalis - DEMO'"
+[ "$(xdotool getwindowname "$window")" = "Zorvalis - DEMO  -  V0.51" ] ||
+    fail "caption is '$(xdotool getwindowname "$window")'"
+
+info=$(xwininfo -id "$window")
+width=$(awk '/Width:/ {print $2}' <<<"$info")
+height=$(awk '/Height:/ {print $2}' <<<"$info")
+left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+[ "$width" = 750 ] && [ "$height" = 592 ] || fail "client area is ${width}x${height}"
+# Centred on the 1024x768 screen.
+[ "$left" = 137 ] && [ "$top" = 88 ] || fail "window at ($left, $top), not centred"
+
+# Let the main tick draw a few frames.
+sleep 1
+import -window root "$out/smoke_start.png"
+
+colours() {  # colours in a region (x y w h) of the window
+    convert "$out/smoke_start.png" -crop "$3x$4+$((left + $1))+$((top + $2))" +repage \
+        -format %k info:
+}
+pixel() {  # a pixel of the window as r,g,b
+    convert "$out/smoke_start.png" -format "%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(255*u.b)]" \
+        -crop "1x1+$((left + $1))+$((top + $2))" info:
+}
+board=$(colours 112 8 481 576)
+[ "$board" -gt 1 ] || fail "the board is one flat colour"
+[ "$(colours 0 0 750 592)" -gt 8 ] || fail "the window shows almost nothing"
+# The status panel's black block, below its last line of text.
+[ "$(pixel 700 200)" = "0,0,0" ] || fail "status panel is $(pixel 700 200), not black"
+
+# A press on the board and "Passa turno"; the game goes on.
+xdotool mousemove --sync $((left + 352)) $((top + 308)) click 1
+xdotool mousemove --sync $((left + 672)) $((top + 560)) click 1
+sleep 0.3
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the clicks"
+
+# Tooltips show in the active window; without a window manager, give it the focus.
+visible_windows() { xdotool search --onlyvisible --class zorvalis 2>/dev/null | wc -l; }
+[ "$(visible_windows)" = 1 ] || fail "the game shows $(visible_windows) windows, not one"
+xdotool windowfocus --sync "$window"
+xdotool mousemove --sync $((left + 624)) $((top + 240))
+sleep 1.5
+import -window root "$out/smoke_tooltip.png"
+[ "$(visible_windows)" = 2 ] || fail "no tooltip over the first action button"
+
+# Close the window as a window manager would; the game must end by itself.
+"$wm_delete" "$window"
+for _ in $(seq 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$game_pid" 2>/dev/null; then
+    fail "the game still runs after its window was closed"
+fi
+status=0
+wait "$game_pid" || status=$?
+game_pid=""
+[ "$status" = 0 ] || fail "the game exited with status $status"
+echo "smoke test passed; screenshots in $out"
