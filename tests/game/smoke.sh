@@ -13,18 +13,9 @@ fail() {
     exit 1
 }
 
-# A display number that no other X server holds.
-display=""
-for n in $(seq 91 199); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=$n
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free display number"
-
+# Xvfb picks a free display number itself and writes it to fd 3.
 game_pid=""
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
 xvfb_pid=$!
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -32,6 +23,13 @@ cleanup() {
     wait "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
+display=""
+for _ in $(seq 100); do
+    display=$(tr -dc 0-9 <"$out/display")
+    [ -n "$display" ] && break
+    sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb did not start"
 export DISPLAY=":$display"
 for _ in $(seq 50); do
     xdpyinfo >/dev/null 2>&1 && break
