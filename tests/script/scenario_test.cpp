@@ -101,7 +101,9 @@ TEST_P(Scenario, KeepsItsFacts) {
     }
     EXPECT_GT(checks, 0) << "a scenario must state at least one fact";
     EXPECT_EQ(exit_code, expected_exit) << stderr_text;
-    if (expected_exit == 0) EXPECT_EQ(stderr_text, "");
+    if (expected_exit == 0) {
+        EXPECT_EQ(stderr_text, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, Scenario, ::testing::ValuesIn(scenarios()),
