@@ -42,7 +42,8 @@ class Portraits : public test::BoardTest {
 
 TEST_F(Portraits, ColumnShowsTheFirstSixWizardsWithTheirTeams) {
     for (int i = 1; i <= 8; ++i) {
-        dress(place(i, i, 3 + i, i <= 4 ? 1 : 2)).nome = "W" + std::to_string(i);
+        dress(place(i, i, 3 + i, i <= 4 ? 1 : 2)).nome =
+            std::string(1, 'W').append(std::to_string(i));
     }
     draw_portrait_column(b);
     for (int k = 0; k < 6; ++k) {
@@ -55,7 +56,7 @@ TEST_F(Portraits, ColumnShowsTheFirstSixWizardsWithTheirTeams) {
                              keyed(SheetId::mano, {96, 0, 32, 32}, 0, 6, s),
                          }))
             << k;
-        EXPECT_EQ(b.screen.nome[k], "W" + std::to_string(k + 1));
+        EXPECT_EQ(b.screen.nome[k], std::string(1, 'W').append(std::to_string(k + 1)));
         const Rgb frame = k < 4 ? Rgb{0, 0, 255} : Rgb{255, 0, 0};
         EXPECT_EQ(b.screen.Shape1_fill[k], frame) << k;
         EXPECT_EQ(b.screen.Shape1_border[k], frame) << k;
