@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "actions/action_panel.h"
+#include "actions/projectile.h"
+#include "actions/spell_book.h"
 #include "battle/level_setup.h"
 #include "battle/main_tick.h"
 #include "battle/pointer.h"
@@ -15,6 +18,22 @@ namespace {
 
 constexpr std::array<std::string_view, kWindowCount> kWindowNames{"Livello", "Startmenu", "gruppo",
                                                                   "grafica"};
+
+struct PanelButton {
+    std::string_view name;
+    void (*handler)(Battle&);
+};
+
+constexpr std::array<PanelButton, 8> kPanelButtons{{
+    {"Picture2", Picture2_Click},
+    {"Picture4", Picture4_Click},
+    {"Picture5", Picture5_Click},
+    {"Picture6", Picture6_Click},
+    {"Picture7", Picture7_Click},
+    {"Picture8", Picture8_Click},
+    {"Picture9", Picture9_Click},
+    {"Picture10", Picture10_Click},
+}};
 
 }  // namespace
 
@@ -84,7 +103,10 @@ void Program::on_timer(TimerId id) {
             tk2_Timer(b);
             break;
         case TimerId::t_magie_ranged:
+            t_magie_ranged_Timer(b);
+            break;
         case TimerId::timer_colpito_magia_stop:
+            timer_colpito_magia_stop_Timer(b);
             break;
     }
 }
@@ -94,8 +116,11 @@ void Program::p_mousedown(double, double) {}
 void Program::p_mousemove(double, double) {}
 
 void Program::click(const Element& e) {
-    if (e.screen == Window::Livello && e.name == "Command1") {
-        Command1_Click(battle);
+    if (e.screen == Window::Livello) {
+        if (e.name == "Command1") Command1_Click(battle);
+        if (e.name == "magia") magia_Click(battle, e.index);
+        for (const auto& button : kPanelButtons)
+            if (e.name == button.name) button.handler(battle);
     } else if (e.screen == Window::Startmenu && e.caption == "Gioca") {
         set_state(Window::Livello, WindowState::Visible);
         set_state(Window::Startmenu, WindowState::Hidden);
