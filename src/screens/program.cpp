@@ -10,6 +10,8 @@
 #include "battle/pointer.h"
 #include "battle/traps.h"
 #include "battle/turns.h"
+#include "interaction/board_click.h"
+#include "interaction/hover.h"
 #include "render/floating_numbers.h"
 #include "render/smoke.h"
 
@@ -111,9 +113,13 @@ void Program::on_timer(TimerId id) {
     }
 }
 
-void Program::p_mousedown(double, double) {}
+void Program::p_mousedown(double x, double y) {
+    zv::p_mousedown(battle, x, y);
+}
 
-void Program::p_mousemove(double, double) {}
+void Program::p_mousemove(double x, double y) {
+    zv::p_mousemove(battle, x, y);
+}
 
 void Program::click(const Element& e) {
     if (e.screen == Window::Livello) {

@@ -1,0 +1,30 @@
+// What a press on the board does: the press becomes a cell and the click rules
+// run on it, every one of them, in a fixed order.
+#pragma once
+
+namespace zv {
+
+struct Battle;
+
+// A board cell: column c, row r.
+struct Cell {
+    int c = 0;
+    int r = 0;
+};
+
+inline constexpr int kShownColumns = 15;
+inline constexpr int kShownRows = 18;
+
+// The cell under a pixel of the board surface: pixels 0 to 31 are column (or
+// row) 1, 32 to 63 column 2, and so on. A pixel far off the board gives a cell
+// just outside the grids.
+Cell cell_at(double x, double y);
+
+// The cells that the board shows: columns 1 to 15, rows 1 to 18.
+bool on_shown_board(Cell cell);
+
+// A mouse button goes down on the board surface at pixel (x, y). Every button
+// and every modifier acts the same.
+void p_mousedown(Battle& b, double x, double y);
+
+}  // namespace zv
