@@ -16,7 +16,7 @@ Image to_image(const QImage& picture) {
 
 QImage view_of(const Image& image) {
     return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
-                  image.width * 4, QImage::Format_RGB32);
+                  static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
 }
 
 void load_sheets(RasterPlatform& raster) {
