@@ -1,6 +1,7 @@
 // Number rules shared by the whole game: 16-bit whole numbers, rounding and random draws.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -13,6 +14,12 @@ double round_half_even(double v);
 // The 16-bit value a fraction becomes: rounded half to even, saturating at the
 // ends of the range instead of overflowing. NaN becomes 0.
 int16_t to_whole16(double v);
+
+// The straight-line distance in cells, computed the same way everywhere so that a
+// highlighted cell and a press on it always agree.
+inline double straight_distance(double dx, double dy) {
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 // The same for a 32-bit whole number.
 int32_t to_whole32(double v);

@@ -32,7 +32,7 @@ bool on_shown_board(Cell cell) {
 
 void rule_distance(Battle& b, Cell cell) {
     const mago& s = b.current();
-    b.distanza[Battle::roster_slot(b.indice)] = std::hypot(s.POSX - cell.c, s.POSY - cell.r);
+    b.distanza[Battle::roster_slot(b.indice)] = straight_distance(s.POSX - cell.c, s.POSY - cell.r);
 }
 
 void rule_select(Battle& b, Cell cell) {

@@ -69,7 +69,7 @@ void draw_cell(Battle& b, int x, int y) {
 
     const int slot = Battle::roster_slot(b.indice);
     const mago& w = b.maghi[slot];
-    b.distanza[slot] = std::sqrt((x - w.POSX) * (x - w.POSX) + (y - w.POSY) * (y - w.POSY));
+    b.distanza[slot] = straight_distance(x - w.POSX, y - w.POSY);
     const double d = b.distanza[slot];
     const bool floor = kind == kFloor;
     if (floor && w.MOD_PASSI && d <= w.MV && b.occupante(x, y) == 0 && b.fossi(x, y) == 0)
