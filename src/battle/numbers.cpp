@@ -12,20 +12,26 @@ double round_half_even(double v) {
     return r;
 }
 
-int16_t to_whole16(double v) {
+namespace {
+
+// A fraction rounded half to even and held within the range of T.
+template <class T>
+T saturated_whole(double v) {
     if (std::isnan(v)) return 0;
     const double r = round_half_even(v);
-    if (r <= std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
-    if (r >= std::numeric_limits<int16_t>::max()) return std::numeric_limits<int16_t>::max();
-    return static_cast<int16_t>(r);
+    if (r <= std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+    if (r >= std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+    return static_cast<T>(r);
+}
+
+}  // namespace
+
+int16_t to_whole16(double v) {
+    return saturated_whole<int16_t>(v);
 }
 
 int32_t to_whole32(double v) {
-    if (std::isnan(v)) return 0;
-    const double r = round_half_even(v);
-    if (r <= std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    if (r >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(r);
+    return saturated_whole<int32_t>(v);
 }
 
 std::string decimal_text(double v) {

@@ -38,6 +38,14 @@ std::optional<size_t> one_index(const Segment& seg, size_t n) {
     return static_cast<size_t>(seg.index[0]);
 }
 
+// The element of a list that a one-index segment names, handed to `write`.
+template <class List, class Write>
+Result element_write(const Segment& seg, List& list, Write&& write) {
+    const auto i = one_index(seg, list.size());
+    if (!i) return "unknown path";
+    return write(list[*i]);
+}
+
 template <class T>
 Result number_write(T& target, const FieldValue& v) {
     if (!std::holds_alternative<double>(v)) return kind_error(FieldKind::Number);
@@ -52,23 +60,16 @@ Result text_write(std::string& target, const FieldValue& v) {
 Result battle_write(Battle& b, const Path& path, const FieldValue& v) {
     const Segment& head = path[0];
     const bool leaf = path.size() == 1;
-    if (head.name == "maghi" && path.size() == 2) {
-        const auto i = one_index(head, b.maghi.size());
-        if (!i) return "unknown path";
-        return field_write(mago_fields(), b.maghi[*i], path[1], v);
-    }
-    if (head.name == "fumi" && path.size() == 2) {
-        const auto i = one_index(head, b.fumi.size());
-        if (!i) return "unknown path";
-        return field_write(fumo_fields(), b.fumi[*i], path[1], v);
-    }
+    if (head.name == "maghi" && path.size() == 2)
+        return element_write(head, b.maghi,
+                             [&](mago& m) { return field_write(mago_fields(), m, path[1], v); });
+    if (head.name == "fumi" && path.size() == 2)
+        return element_write(head, b.fumi,
+                             [&](fumo& f) { return field_write(fumo_fields(), f, path[1], v); });
     if (head.name == "proiettili" && path.size() == 2 && head.index.empty())
         return field_write(ranged_fields(), b.proiettili, path[1], v);
-    if (head.name == "distanza" && leaf) {
-        const auto i = one_index(head, b.distanza.size());
-        if (!i) return "unknown path";
-        return number_write(b.distanza[*i], v);
-    }
+    if (head.name == "distanza" && leaf)
+        return element_write(head, b.distanza, [&](double& d) { return number_write(d, v); });
     for (const auto& g : battle_grids()) {
         if (g.name != head.name) continue;
         if (!leaf || head.index.size() != 2 || !Grid<double>::inside(head.index[0], head.index[1]))
@@ -99,11 +100,8 @@ Result battle_write(Battle& b, const Path& path, const FieldValue& v) {
 Result screen_write(LivelloScreen& s, const Path& path, const FieldValue& v) {
     if (path.size() != 2) return "unknown path";
     const Segment& seg = path[1];
-    if (seg.name == "nome") {
-        const auto i = one_index(seg, s.nome.size());
-        if (!i) return "unknown path";
-        return text_write(s.nome[*i], v);
-    }
+    if (seg.name == "nome")
+        return element_write(seg, s.nome, [&](std::string& t) { return text_write(t, v); });
     if (!seg.index.empty()) return "unknown path";
     for (auto [name, field] : {std::pair{"Label1", &s.Label1},
                                {"Label4", &s.Label4},
@@ -122,16 +120,10 @@ Result gruppo_write(Gruppo& g, const Path& path, const FieldValue& v) {
         return field_write(mago_fields(), g.membri[1], path[2], v);
     if (path.size() != 2) return "unknown path";
     const Segment& seg = path[1];
-    if (seg.name == "valori_stat") {
-        const auto i = one_index(seg, g.valori_stat.size());
-        if (!i) return "unknown path";
-        return number_write(g.valori_stat[*i], v);
-    }
-    if (seg.name == "StatV") {
-        const auto i = one_index(seg, g.StatV.size());
-        if (!i) return "unknown path";
-        return text_write(g.StatV[*i], v);
-    }
+    if (seg.name == "valori_stat")
+        return element_write(seg, g.valori_stat, [&](double& d) { return number_write(d, v); });
+    if (seg.name == "StatV")
+        return element_write(seg, g.StatV, [&](std::string& t) { return text_write(t, v); });
     if (!seg.index.empty()) return "unknown path";
     for (auto [name, field] : {std::pair{"puntistat", &g.puntistat},
                                {"hp", &g.hp},
