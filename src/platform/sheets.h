@@ -89,20 +89,11 @@ std::optional<Rgb> key_colour(ColourKey key);
 // or nothing when the family has no such member.
 std::optional<SheetId> sheet_family(std::string_view family, int index);
 
-inline SheetId CPG(int i) {
-    return *sheet_family("CPG", i);
-}
-inline SheetId CPGS(int i) {
-    return *sheet_family("CPGS", i);
-}
 inline SheetId aniOmino(int i) {
     return *sheet_family("aniOmino", i);
 }
 inline SheetId GFX(int i) {
     return *sheet_family("GFX", i);
-}
-inline SheetId fumo_tile(int i) {
-    return *sheet_family("fumo", i);
 }
 
 }  // namespace zv

@@ -50,10 +50,6 @@ constexpr std::array kElements{
 
 }  // namespace
 
-std::span<const Element> screen_elements() {
-    return kElements;
-}
-
 const Element* find_element(Window screen, std::string_view name, int index) {
     for (const auto& e : kElements)
         if (e.screen == screen && e.name == name && e.index == index) return &e;

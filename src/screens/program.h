@@ -63,8 +63,6 @@ class Program {
     std::array<WindowState, kWindowCount> windows_{};
 };
 
-// Every clickable element of the three screens that have any.
-std::span<const Element> screen_elements();
 // Finds an element by name and index (`Picture8`, `magia(7)`) or by caption.
 const Element* find_element(Window screen, std::string_view name, int index);
 const Element* find_element_by_caption(Window screen, std::string_view caption);
