@@ -79,7 +79,8 @@ std::optional<std::string> Runner::input(std::string_view command, std::string_v
 std::optional<std::string> Runner::computer(std::string_view args) {
     const auto team = parse_whole(args, false);
     if (!team || (*team != 1 && *team != 2)) return "computer takes a team, 1 or 2";
-    computer::ComputerTurn turn(dispatcher_, static_cast<int>(*team));
+    computer::Computer player(static_cast<int>(*team));
+    computer::ComputerTurn turn(dispatcher_, player);
     turn.begin(program_.battle.timers.now());
     computer_playing_ = true;
     while (turn.playing()) turn.step(turn.due());

@@ -83,7 +83,12 @@ uint64_t fingerprint(const Battle& b) {
 }
 
 void Computer::begin_turn() {
-    *this = Computer(team_);
+    goal_.reset();
+    done_.clear();
+    no_ops_.clear();
+    last_.reset();
+    commands_ = goal_commands_ = waits_ = 0;
+    passed_ = false;
 }
 
 void Computer::drop_goal() {

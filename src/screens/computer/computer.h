@@ -11,6 +11,7 @@
 
 #include "screens/command.h"
 #include "screens/computer/goal.h"
+#include "screens/computer/player.h"
 
 namespace zv::computer {
 
@@ -21,21 +22,14 @@ inline constexpr int kMaxCommandsPerGoal = 20;
 // Most steps spent waiting for a projectile before giving up on the turn.
 inline constexpr int kMaxWaits = 40;
 
-class Computer {
+class Computer : public Player {
   public:
     explicit Computer(int team) : team_(team) {}
 
-    int team() const { return team_; }
-
-    // Forgets the last turn: the next command starts a new one.
-    void begin_turn();
-
-    // The next command of the turn, or nothing while it waits for a projectile
-    // to land. After "Passa turno" it returns nothing until the next turn.
-    std::optional<Command> next(const Battle& b);
-
-    // It has clicked "Passa turno".
-    bool passed() const { return passed_; }
+    int team() const override { return team_; }
+    void begin_turn() override;
+    std::optional<Command> next(const Battle& b) override;
+    bool passed() const override { return passed_; }
 
   private:
     std::optional<Command> pass_turn();

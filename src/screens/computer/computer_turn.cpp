@@ -3,7 +3,7 @@
 namespace zv::computer {
 
 void ComputerTurn::begin(int64_t now) {
-    computer_.begin_turn();
+    player_.begin_turn();
     due_ = now + pace_;
     playing_ = true;
 }
@@ -12,12 +12,12 @@ std::optional<Command> ComputerTurn::step(int64_t now) {
     if (!playing_) return std::nullopt;
     Program& program = dispatcher_.program();
     program.advance_to(now);
-    auto c = computer_.next(program.battle);
+    auto c = player_.next(program.battle);
     if (c) {
         c->time = now;
         dispatcher_.run(*c);
     }
-    playing_ = !computer_.passed() && !program.ended();
+    playing_ = !player_.passed() && !program.ended();
     due_ = now + pace_;
     return c;
 }

@@ -1,6 +1,7 @@
-// The computer's turn at a person's pace: one command every `pace` ms of the
+// A player's turn at a person's pace: one command every `pace` ms of the
 // battle clock, the timers running in between, until it has passed the turn.
-// The game and the scenario runner both drive it, so a turn plays out the same.
+// The game and the scenario runner both drive the computer with it, so its
+// turn plays out the same in both.
 #pragma once
 
 #include "screens/computer/computer.h"
@@ -13,8 +14,8 @@ inline constexpr int64_t kPaceMs = 400;
 
 class ComputerTurn {
   public:
-    ComputerTurn(Dispatcher& dispatcher, int team, int64_t pace = kPaceMs)
-        : dispatcher_(dispatcher), computer_(team), pace_(pace) {}
+    ComputerTurn(Dispatcher& dispatcher, Player& player, int64_t pace = kPaceMs)
+        : dispatcher_(dispatcher), player_(player), pace_(pace) {}
 
     // The turn starts now; the first command falls due one pace later.
     void begin(int64_t now);
@@ -26,11 +27,11 @@ class ComputerTurn {
     // waiting for a projectile; returns the command it ran.
     std::optional<Command> step(int64_t now);
 
-    int team() const { return computer_.team(); }
+    int team() const { return player_.team(); }
 
   private:
     Dispatcher& dispatcher_;
-    Computer computer_;
+    Player& player_;
     int64_t pace_;
     int64_t due_ = 0;
     bool playing_ = false;
