@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/raster/quiet_platform.h"
+#include "platform/quiet_platform.h"
 #include "screens/computer/computer.h"
 #include "screens/computer/computer_turn.h"
 
