@@ -6,6 +6,7 @@
 #include "platform/qt/pointer_file.h"
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
+#include "platform/version.h"
 
 namespace zv::qt {
 namespace {
@@ -100,9 +101,10 @@ void set_bar(QProgressBar* bar, const ProgressBar& model) {
 
 LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     : ScreenWindow(gate, Window::Livello),
-      background_(screen_picture(QStringLiteral("sfondo_livello"), {750, 592})) {
+      background_(screen_picture(QStringLiteral("sfondo_livello"), kLivelloSize)) {
     setObjectName(QStringLiteral("Livello"));
-    make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V0.51"), {750, 592}, true);
+    make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
+                      kLivelloSize, true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     board_ = new BoardView(raster.surface(Surface::P), this);
