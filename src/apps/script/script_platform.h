@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/script/json.h"
 #include "platform/raster/raster_platform.h"
+#include "screens/json.h"
 
 namespace zv::script {
 
