@@ -114,6 +114,7 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     board_->on_move = [this](double x, double y) {
         gate_.run([x, y](Program& p) { p.p_mousemove(x, y); });
     };
+    board_->on_painted = [this] { stats_.frame_shown(); };
 
     build_portrait_column(raster);
     build_status_panel(raster);

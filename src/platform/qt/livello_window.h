@@ -10,6 +10,7 @@
 #include <array>
 
 #include "platform/qt/colour_box.h"
+#include "platform/qt/frame_stats.h"
 #include "platform/qt/picture_button.h"
 #include "platform/qt/screen_window.h"
 #include "platform/qt/surface_view.h"
@@ -39,6 +40,7 @@ class LivelloWindow : public ScreenWindow {
     void build_spell_row();
 
     QPixmap background_;
+    FrameStats stats_;
     BoardView* board_ = nullptr;
     SurfaceView* icona_ = nullptr;
     std::array<SurfaceView*, 6> magoz_{};

@@ -26,6 +26,11 @@ BoardView::BoardView(const Image& image, QWidget* parent) : SurfaceView(image, f
     setMouseTracking(true);
 }
 
+void BoardView::paintEvent(QPaintEvent* event) {
+    SurfaceView::paintEvent(event);
+    if (on_painted) on_painted();
+}
+
 void BoardView::mousePressEvent(QMouseEvent* event) {
     if (on_press) on_press(event->position().x(), event->position().y());
 }

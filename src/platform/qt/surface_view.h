@@ -28,10 +28,13 @@ class BoardView : public SurfaceView {
 
     std::function<void(double, double)> on_press;
     std::function<void(double, double)> on_move;
+    // Runs after every repaint of the board.
+    std::function<void()> on_painted;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace zv::qt
