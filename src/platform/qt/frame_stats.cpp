@@ -20,9 +20,14 @@ FrameStats::FrameStats() {
     tick_.start(1000);
 }
 
+void FrameStats::board_painted() {
+    if (!out_ || painted_) return;
+    painted_ = true;
+    *out_ << "first " << now_ms() << '\n' << std::flush;
+}
+
 void FrameStats::frame_shown() {
-    if (!out_) return;
-    if (frames_++ == 0) *out_ << "first " << now_ms() << '\n' << std::flush;
+    ++frames_;
 }
 
 void FrameStats::write_count() {

@@ -1,7 +1,7 @@
 // A record of the frames the game puts on screen, for tools/measure-cpu.sh:
 // when ZORVALIS_FRAME_STATS names a file, the game appends to it the wall-clock
-// time of its first board frame and, once a second, how many frames it has
-// shown so far. Without the variable nothing is counted or written.
+// time at which the board first reached the screen and, once a second, how many
+// frames it has shown so far. Without the variable nothing is written.
 #pragma once
 
 #include <QTimer>
@@ -15,7 +15,9 @@ class FrameStats {
   public:
     FrameStats();
 
-    // A frame of the board reached the screen.
+    // The board was painted on the window.
+    void board_painted();
+    // The picture of a new main tick is on screen: painted, or the same as the last.
     void frame_shown();
 
   private:
@@ -23,6 +25,7 @@ class FrameStats {
 
     std::unique_ptr<std::ofstream> out_;
     QTimer tick_;
+    bool painted_ = false;
     int64_t frames_ = 0;
 };
 

@@ -29,6 +29,7 @@ class LivelloWindow : public ScreenWindow {
     void show_surface(Surface s);
 
     QWidget* board() const { return board_; }
+    FrameStats& stats() { return stats_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
