@@ -32,10 +32,14 @@ std::filesystem::path data_folder(const std::filesystem::path& program_folder,
     return holds_assets(data) ? data : program_folder;
 }
 
-std::filesystem::path asset_path(std::string_view literal) {
+std::filesystem::path data_folder() {
     static const std::filesystem::path folder = data_folder(
         QCoreApplication::applicationDirPath().toLocal8Bit().toStdString(), ZV_DATA_FROM_PROGRAM);
-    return asset_path(folder, literal);
+    return folder;
+}
+
+std::filesystem::path asset_path(std::string_view literal) {
+    return asset_path(data_folder(), literal);
 }
 
 }  // namespace zv::qt

@@ -19,6 +19,9 @@ std::filesystem::path asset_path(const std::filesystem::path& base, std::string_
 std::filesystem::path data_folder(const std::filesystem::path& program_folder,
                                   const std::filesystem::path& installed);
 
+// The running program's data folder.
+std::filesystem::path data_folder();
+
 // The file named by a literal in the running program's data folder.
 std::filesystem::path asset_path(std::string_view literal);
 
