@@ -1,9 +1,11 @@
 // Zorvalis: the battle screen in a window, driven by the mouse and the clock.
 #include <QApplication>
+#include <filesystem>
 #include <iostream>
 
 #include "apps/zorvalis/command_line.h"
 #include "apps/zorvalis/window_scale.h"
+#include "platform/qt/asset_path.h"
 #include "platform/qt/pump.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/screens_view.h"
@@ -27,6 +29,10 @@ int main(int argc, char** argv) {
 
     zv::qt::QtPlatform platform;
     if (!platform.sound_on()) std::cerr << "zorvalis: no sound device; the game plays silently\n";
+    for (const char* folder : {"Audio", "Mouse"})
+        if (!std::filesystem::is_directory(zv::qt::data_folder() / folder))
+            std::cerr << "zorvalis: missing folder " << folder << " in " << zv::qt::data_folder()
+                      << "\n";
     zv::qt::load_sheets(platform);
     zv::Program program(platform);
     zv::qt::Screens screens(program, platform);
