@@ -13,7 +13,11 @@ Runner::Runner(Program& program, ScriptPlatform& platform, std::ostream& out, Sc
       dispatcher_(program),
       platform_(platform),
       out_(out),
-      screenshot_(std::move(screenshot)) {}
+      screenshot_(std::move(screenshot)) {
+    dispatcher_.before_each([this](const Command& c) {
+        if (computer_playing_) platform_.note_input(command_line(c));
+    });
+}
 
 void Runner::ensure_started() {
     if (started_) return;
@@ -34,8 +38,9 @@ std::optional<std::string> Runner::run_line(std::string_view line) {
         return std::nullopt;
     }
     // Check the command before starting, so that a bad first line starts nothing.
-    static constexpr std::string_view kCommands[] = {
-        "press", "hover", "click", "type", "advance", "set", "dump", "log", "screenshot", "close"};
+    static constexpr std::string_view kCommands[] = {"press",      "hover",    "click", "type",
+                                                     "advance",    "set",      "dump",  "log",
+                                                     "screenshot", "computer", "close"};
     if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands))
         return "unknown command: " + std::string(command);
     ensure_started();
@@ -54,6 +59,7 @@ std::optional<std::string> Runner::run(std::string_view command, std::string_vie
         out_ << platform_.take_events().dump() << '\n';
         return std::nullopt;
     }
+    if (command == "computer") return computer(args);
     if (command == "screenshot") {
         if (args.empty()) return "screenshot needs a file";
         return screenshot_(std::string(args));
@@ -67,6 +73,18 @@ std::optional<std::string> Runner::input(std::string_view command, std::string_v
     Command& c = std::get<Command>(parsed);
     c.time = program_.battle.timers.now();
     dispatcher_.run(std::move(c));
+    return std::nullopt;
+}
+
+std::optional<std::string> Runner::computer(std::string_view args) {
+    const auto team = parse_whole(args, false);
+    if (!team || (*team != 1 && *team != 2)) return "computer takes a team, 1 or 2";
+    computer::Computer player(static_cast<int>(*team));
+    computer::ComputerTurn turn(dispatcher_, player);
+    turn.begin(program_.battle.timers.now());
+    computer_playing_ = true;
+    while (turn.playing()) turn.step(turn.due());
+    computer_playing_ = false;
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "apps/script/script_platform.h"
+#include "screens/computer/computer_turn.h"
 #include "screens/dispatcher.h"
 
 namespace zv::script {
@@ -32,6 +33,7 @@ class Runner {
   private:
     std::optional<std::string> run(std::string_view command, std::string_view args);
     std::optional<std::string> input(std::string_view command, std::string_view args);
+    std::optional<std::string> computer(std::string_view args);
     std::optional<std::string> advance(std::string_view args);
     std::optional<std::string> set(std::string_view args);
     std::optional<std::string> dump(std::string_view args);
@@ -42,6 +44,7 @@ class Runner {
     std::ostream& out_;
     Screenshot screenshot_;
     bool started_ = false;
+    bool computer_playing_ = false;
 };
 
 }  // namespace zv::script

@@ -110,12 +110,8 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     board_ = new BoardView(raster.surface(Surface::P), this);
     board_->setObjectName(QStringLiteral("P"));
     board_->move(112, 8);
-    board_->on_press = [this](double x, double y) {
-        gate_.run([x, y](Program& p) { p.p_mousedown(x, y); });
-    };
-    board_->on_move = [this](double x, double y) {
-        gate_.run([x, y](Program& p) { p.p_mousemove(x, y); });
-    };
+    board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
+    board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
     board_->on_painted = [this] { stats_.board_painted(); };
 
     build_portrait_column(raster);
