@@ -36,7 +36,9 @@ void Pump::rearm() {
 void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
     if (screens_.busy()) return;
+    const int64_t tick_due = program_.battle.timers.slot(TimerId::Tastiera).next_due;
     program_.advance_to(clock_.elapsed());
+    if (program_.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();
 }
