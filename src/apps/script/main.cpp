@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "apps/script/runner.h"
 #include "platform/qt/screens_view.h"
@@ -15,15 +16,17 @@ int main(int argc, char** argv) {
         std::cerr << "usage: zorvalis-script [FILE]\n";
         return 2;
     }
+    // FILE `-` is standard input, as no FILE is.
+    const bool from_file = argc == 2 && std::string_view(argv[1]) != "-";
     std::ifstream file;
-    if (argc == 2) {
+    if (from_file) {
         file.open(argv[1]);
         if (!file) {
             std::cerr << "error: cannot read " << argv[1] << '\n';
             return 2;
         }
     }
-    std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
+    std::istream& in = from_file ? static_cast<std::istream&>(file) : std::cin;
 
     // Standard error carries the runner's own error lines only: Qt's notes stay out.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {

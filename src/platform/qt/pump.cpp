@@ -9,9 +9,11 @@ Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(scr
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { on_timeout(); });
     screens_.set_after_input([this] { rearm(); });
-    screens_.gate().clock = [this] {
-        return clock_.isValid() ? clock_.elapsed() : program_.battle.timers.now();
-    };
+    screens_.gate().clock = [this] { return elapsed(); };
+}
+
+int64_t Pump::elapsed() const {
+    return clock_.isValid() ? clock_.elapsed() : program_.battle.timers.now();
 }
 
 void Pump::start() {
@@ -29,6 +31,12 @@ void Pump::rearm() {
         timer_.stop();
         return;
     }
+    // Held at a command's time: the command's own timer wakes the game there.
+    if (horizon)
+        if (const auto limit = horizon(); limit && *limit < *due) {
+            timer_.stop();
+            return;
+        }
     const int64_t wait = std::max<int64_t>(0, *due - clock_.elapsed());
     timer_.start(static_cast<int>(wait));
 }
@@ -37,7 +45,10 @@ void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
     if (screens_.busy()) return;
     const int64_t tick_due = program_.battle.timers.slot(TimerId::Tastiera).next_due;
-    program_.advance_to(clock_.elapsed());
+    int64_t until = clock_.elapsed();
+    if (horizon)
+        if (const auto limit = horizon()) until = std::min(until, *limit);
+    program_.advance_to(until);
     if (program_.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();

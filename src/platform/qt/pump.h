@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 #include "platform/qt/screens_view.h"
 #include "screens/program.h"
@@ -19,6 +21,12 @@ class Pump {
     void start();
     // Waits for the next due timer again (after input, which may switch timers).
     void rearm();
+    // Milliseconds since the start: the time an input happens at.
+    int64_t elapsed() const;
+
+    // A moment the battle clock must not pass on its own, because a command
+    // is due there (a replayed input runs at its very time).
+    std::function<std::optional<int64_t>()> horizon;
 
   private:
     void on_timeout();
