@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/exact_pointer.h"
 #include "platform/raster/image.h"
 
 namespace zv::qt {
@@ -32,6 +33,9 @@ class BoardView : public SurfaceView {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+  private:
+    ExactPointer pointer_;
 };
 
 }  // namespace zv::qt
