@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
 #include "platform/raster/raster_platform.h"
 #include "render/board_renderer.h"
-#include "render/floating_numbers.h"
 #include "render/portraits.h"
 
 namespace zv {

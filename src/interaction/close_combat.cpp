@@ -2,10 +2,10 @@
 #include <array>
 
 #include "battle/battle.h"
+#include "battle/floating_numbers.h"
 #include "battle/traps.h"
 #include "battle/turns.h"
 #include "interaction/click_rules.h"
-#include "render/floating_numbers.h"
 
 namespace zv {
 namespace {
