@@ -10,8 +10,16 @@
 namespace zv::script {
 namespace {
 
-std::string_view trim(std::string_view s) {
+// One `advance` moves the clock by at most one day.
+constexpr int64_t kLongestAdvance = 86'400'000;
+
+std::string_view trim_front(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    return s;
+}
+
+std::string_view trim(std::string_view s) {
+    s = trim_front(s);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return s;
 }
@@ -95,7 +103,10 @@ std::optional<std::string> Runner::run_line(std::string_view line) {
     if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands))
         return "unknown command: " + std::string(command);
     ensure_started();
-    auto error = run(command, args);
+    // The text that `type` writes keeps its trailing spaces.
+    const std::string_view rest =
+        command == "type" ? trim_front(trim_front(line).substr(command.size())) : args;
+    auto error = run(command, rest);
     out_.flush();
     return error;
 }
@@ -153,7 +164,7 @@ std::optional<std::string> Runner::type(std::string_view args) {
 
 std::optional<std::string> Runner::advance(std::string_view args) {
     const auto ms = whole(args, false);
-    if (!ms || *ms > int64_t{1} << 40) return "advance takes a whole number of ms";
+    if (!ms || *ms > kLongestAdvance) return "advance takes a whole number of ms up to one day";
     program_.advance_to(program_.battle.timers.now() + *ms);
     return std::nullopt;
 }
