@@ -3,6 +3,7 @@
 namespace zv::qt {
 
 void InputGate::run(const std::function<void(Program&)>& handler) {
+    if (depth_ == 0 && before) before();
     ++depth_;
     handler(program_);
     --depth_;

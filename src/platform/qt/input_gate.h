@@ -22,6 +22,8 @@ class InputGate {
 
     bool busy() const { return depth_ > 0; }
 
+    // Runs before the outermost handler starts.
+    std::function<void()> before;
     // Runs after each handler, once the outermost one has ended.
     std::function<void()> after;
 
