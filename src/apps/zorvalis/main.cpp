@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     program.start(seed);
     screens.refresh();
     zv::qt::Pump pump(program, screens);
-    session.start(screens, pump, seed);
     pump.start();
+    session.start(screens, pump, seed);
     return QApplication::exec();
 }

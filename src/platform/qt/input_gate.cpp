@@ -9,6 +9,7 @@ void InputGate::submit(Command c) {
 }
 
 void InputGate::hold(const std::function<void()>& run) {
+    if (depth_ == 0 && before) before();
     ++depth_;
     run();
     --depth_;
