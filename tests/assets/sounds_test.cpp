@@ -99,7 +99,8 @@ TEST_P(SoundTest, DecodesAndIsAGoodEffect) {
         energy += static_cast<double>(s) * s;
     }
     const double peak_db = 20 * std::log10(peak / 32768.0);
-    const double rms_db = 10 * std::log10(energy / pcm->samples.size()) - 20 * std::log10(32768.0);
+    const double rms_db = 10 * std::log10(energy / static_cast<double>(pcm->samples.size())) -
+                          20 * std::log10(32768.0);
     EXPECT_LE(peak_db, -1.0);
     EXPECT_GE(rms_db, -30.0) << "mostly silence";
 
@@ -109,8 +110,8 @@ TEST_P(SoundTest, DecodesAndIsAGoodEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, SoundTest, testing::ValuesIn(kSounds),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;
@@ -150,7 +151,8 @@ void fft(std::vector<std::complex<double>>& a) {
         if (i < j) std::swap(a[i], a[j]);
     }
     for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> w = std::polar(1.0, -2 * std::numbers::pi / len);
+        const std::complex<double> w =
+            std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
         for (std::size_t i = 0; i < n; i += len) {
             std::complex<double> wk = 1;
             for (std::size_t k = 0; k < len / 2; ++k, wk *= w) {
@@ -177,7 +179,8 @@ struct Heard {
     int rate = 0;
     double seconds = 0;
     std::vector<std::vector<double>> frames;  // power per frequency bin, one per window
-    double binHz() const { return static_cast<double>(rate) / kWindow; }
+    // The frequency of bin k.
+    double hz(std::size_t k) const { return static_cast<double>(k) * rate / kWindow; }
 };
 
 Heard listen(const Pcm& pcm) {
@@ -190,7 +193,7 @@ Heard listen(const Pcm& pcm) {
     std::vector<double> hann(kWindow);
     double norm = 0;
     for (std::size_t i = 0; i < kWindow; ++i) {
-        hann[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / kWindow);
+        hann[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / kWindow);
         norm += hann[i] * hann[i];
     }
     for (std::size_t at = 0; at + kWindow <= x.size(); at += kHop) {
@@ -211,7 +214,7 @@ double loudness(const Heard& h) {
     double best = 0;
     for (const auto& power : h.frames) {
         double sum = 0;
-        for (std::size_t k = 1; k < power.size(); ++k) sum += power[k] * aWeight(k * h.binHz());
+        for (std::size_t k = 1; k < power.size(); ++k) sum += power[k] * aWeight(h.hz(k));
         best = std::max(best, sum);
     }
     return 10 * std::log10(best);
@@ -223,7 +226,7 @@ double share(const Heard& h, double lo, double hi) {
     double all = 0;
     for (const auto& power : h.frames)
         for (std::size_t k = 1; k < power.size(); ++k) {
-            const double f = k * h.binHz();
+            const double f = h.hz(k);
             all += power[k];
             if (f >= lo && f < hi) in += power[k];
         }
@@ -238,7 +241,7 @@ std::vector<double> bands(const Heard& h) {
         double e = 0;
         for (const auto& power : h.frames)
             for (std::size_t k = 1; k < power.size(); ++k)
-                if (k * h.binHz() >= lo && k * h.binHz() < hi) e += power[k];
+                if (h.hz(k) >= lo && h.hz(k) < hi) e += power[k];
         out.push_back(e);
     }
     return out;
@@ -264,9 +267,11 @@ double correlation(std::vector<double> a, std::vector<double> b) {
     double ma = 0;
     double mb = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        ma += a[i] / n;
-        mb += b[i] / n;
+        ma += a[i];
+        mb += b[i];
     }
+    ma /= static_cast<double>(n);
+    mb /= static_cast<double>(n);
     double ab = 0;
     double aa = 0;
     double bb = 0;
