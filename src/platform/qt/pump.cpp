@@ -9,6 +9,9 @@ Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(scr
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { on_timeout(); });
     screens_.set_after_input([this] { rearm(); });
+    screens_.gate().clock = [this] {
+        return clock_.isValid() ? clock_.elapsed() : program_.battle.timers.now();
+    };
 }
 
 void Pump::start() {
@@ -33,7 +36,9 @@ void Pump::rearm() {
 void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
     if (screens_.busy()) return;
+    const int64_t tick_due = program_.battle.timers.slot(TimerId::Tastiera).next_due;
     program_.advance_to(clock_.elapsed());
+    if (program_.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();
 }
