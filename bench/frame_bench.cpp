@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
 #include "battle/main_tick.h"
 #include "platform/raster/raster_platform.h"
 #include "render/board_renderer.h"
-#include "render/floating_numbers.h"
 #include "render/portraits.h"
 #include "render/smoke.h"
 
