@@ -119,21 +119,15 @@ struct Cell {
     Layer from(int x, int y) const { return layer[static_cast<std::size_t>((y + kTop) * 32 + x)]; }
 };
 
-struct Look {
-    int robe = 0;
-    int hat = 0;
-    int hat_colour = 0;
-    int staff = 0;
-};
-
-Cell composed(const std::string& marker, Look look) {
+// A standing fire wizard in the tall hat of the first colour with the first
+// staff; the robes of all schools share one outline, so it stands for them all.
+Cell composed(const std::string& marker) {
     Cell cell;
     cell.put(sheet(marker), {0, 0, 32, 32}, 0, -8, kWhite, Layer::Marker);
     cell.put(sheet("aniOmino_0"), {0, 0, 32, 32}, 0, -12, kRed, Layer::Figure);
-    cell.put(sheet("abiti_0"), {0, 32 * look.robe, 32, 32}, 0, -12, kMagenta, Layer::Figure);
-    cell.put(sheet("cappelli"), {16 * look.hat, 16 * look.hat_colour + 1, 16, 17}, 7, -18, kRed,
-             Layer::Figure);
-    cell.put(sheet("mano"), {32 * look.staff, 0, 32, 32}, 0, -12, kRed, Layer::Figure);
+    cell.put(sheet("abiti_0"), {0, 0, 32, 32}, 0, -12, kMagenta, Layer::Figure);
+    cell.put(sheet("cappelli"), {0, 1, 16, 17}, 7, -18, kRed, Layer::Figure);
+    cell.put(sheet("mano"), {0, 0, 32, 32}, 0, -12, kRed, Layer::Figure);
     return cell;
 }
 
@@ -177,7 +171,7 @@ TEST(ReadableTeams, GroundMarkerShowsAroundTheFigure) {
     for (const int team : {1, 2}) {
         const double hue = teamHue(team);
         {
-            const Cell cell = composed("CPG_" + std::to_string(team), {});
+            const Cell cell = composed("CPG_" + std::to_string(team));
             int team_pixels = 0;
             for (int y = -24; y < 32; ++y)
                 for (int x = 0; x < 32; ++x)
@@ -194,8 +188,8 @@ TEST(ReadableTeams, GroundMarkerShowsAroundTheFigure) {
 // the figure, and its brackets reach beyond the figure on every side.
 TEST(ReadableSelection, BlinkIsStrongAndBracketsReachPastTheRobe) {
     for (const int team : {1, 2}) {
-        const Cell on = composed("CPGS_" + std::to_string(team), {});
-        const Cell off = composed("CPGS_" + std::to_string(team + 3), {});
+        const Cell on = composed("CPGS_" + std::to_string(team));
+        const Cell off = composed("CPGS_" + std::to_string(team + 3));
         int changed = 0;
         double change = 0;
         for (int y = -24; y < 32; ++y)
