@@ -9,6 +9,7 @@
 #include "platform/qt/pump.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/screens_view.h"
+#include "platform/qt/session.h"
 #include "platform/qt/sheet_loader.h"
 #include "platform/version.h"
 #include "screens/program.h"
@@ -33,14 +34,23 @@ int main(int argc, char** argv) {
         if (!std::filesystem::is_directory(zv::qt::data_folder() / folder))
             std::cerr << "zorvalis: missing folder " << folder << " in " << zv::qt::data_folder()
                       << "\n";
+    auto opened = zv::qt::Session::open(
+        {options.record, options.dump_on_exit, options.replay, options.computer});
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        std::cerr << "zorvalis: " << *error << "\n";
+        return 2;
+    }
+    zv::qt::Session& session = *std::get<std::unique_ptr<zv::qt::Session>>(opened);
     zv::qt::load_sheets(platform);
     zv::Program program(platform);
     zv::qt::Screens screens(program, platform);
     platform.attach(screens);
 
-    program.start(options.seed);
+    const uint64_t seed = session.seed(options.seed, platform);
+    program.start(seed);
     screens.refresh();
     zv::qt::Pump pump(program, screens);
+    session.start(screens, pump, seed);
     pump.start();
     return QApplication::exec();
 }
