@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,7 +62,10 @@ std::optional<Pcm> decode(const std::vector<unsigned char>& b) {
 
 std::vector<unsigned char> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    return {text.begin(), text.end()};
 }
 
 // The names are the ones the game opens, case and spaces included.
@@ -94,7 +97,8 @@ TEST_P(SoundTest, DecodesAndIsAGoodEffect) {
         energy += static_cast<double>(s) * s;
     }
     const double peak_db = 20 * std::log10(peak / 32768.0);
-    const double rms_db = 10 * std::log10(energy / pcm->samples.size()) - 20 * std::log10(32768.0);
+    const double rms_db = 10 * std::log10(energy / static_cast<double>(pcm->samples.size())) -
+                          20 * std::log10(32768.0);
     EXPECT_LE(peak_db, -1.0);
     EXPECT_GE(peak_db, -6.0) << "too quiet";
     EXPECT_GE(rms_db, -30.0) << "mostly silence";
@@ -105,8 +109,8 @@ TEST_P(SoundTest, DecodesAndIsAGoodEffect) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Audio, SoundTest, testing::ValuesIn(kSounds),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             std::string name = info.param;
+                         [](const testing::TestParamInfo<const char*>& param_info) {
+                             std::string name = param_info.param;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

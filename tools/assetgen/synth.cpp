@@ -108,8 +108,8 @@ std::vector<std::int16_t> Track::finish(double peak_db, double fade) const {
     for (std::size_t i = 0; i < samples_.size(); ++i) {
         double s = samples_[i] * gain;
         const std::size_t from_end = samples_.size() - 1 - i;
-        if (i < fade_len) s *= static_cast<double>(i) / fade_len;
-        if (from_end < fade_len) s *= static_cast<double>(from_end) / fade_len;
+        if (i < fade_len) s *= static_cast<double>(i) / static_cast<double>(fade_len);
+        if (from_end < fade_len) s *= static_cast<double>(from_end) / static_cast<double>(fade_len);
         out[i] = static_cast<std::int16_t>(std::lround(s * 32767));
     }
     return out;
