@@ -14,9 +14,11 @@ Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(scr
         rearm();
         if (after_input) after_input();
     });
-    screens_.gate().clock = [this] {
-        return clock_.isValid() ? now() : program_.battle.timers.now();
-    };
+    screens_.gate().clock = [this] { return elapsed(); };
+}
+
+int64_t Pump::elapsed() const {
+    return clock_.isValid() ? now() : program_.battle.timers.now();
 }
 
 void Pump::start() {

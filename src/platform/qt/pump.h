@@ -23,16 +23,18 @@ class Pump {
     void start();
     // Waits for the next due timer again (after input, which may switch timers).
     void rearm();
-
-    // The battle's time: the real time since the start, less the time spent
-    // inside input handlers.
-    int64_t now() const { return clock_.elapsed() - held_total_; }
+    // Milliseconds since the start: the time an input happens at.
+    int64_t elapsed() const;
 
     // A moment the battle clock must not pass on its own, because a command
     // is due there (a replayed input runs at its very time).
     std::function<std::optional<int64_t>()> horizon;
     // Runs after every input handler, once the pump has re-armed.
     std::function<void()> after_input;
+
+    // The battle's time: the real time since the start, less the time spent
+    // inside input handlers.
+    int64_t now() const { return clock_.elapsed() - held_total_; }
 
   private:
     void on_timeout();

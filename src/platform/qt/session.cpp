@@ -65,7 +65,7 @@ void Session::start(Screens& screens, Pump& pump, uint64_t seed) {
 
 bool Session::player_may(const Command& c) const {
     if (c.kind == CommandKind::close) return true;
-    if (replay_ && !replay_->finished(pump_->now())) return false;
+    if (replay_ && !replay_->finished(pump_->elapsed())) return false;
     return !(turn_ && turn_->playing());
 }
 
@@ -83,14 +83,14 @@ void Session::arm() {
         timer_.stop();
         return;
     }
-    timer_.start(static_cast<int>(std::max<int64_t>(0, *due - pump_->now())));
+    timer_.start(static_cast<int>(std::max<int64_t>(0, *due - pump_->elapsed())));
 }
 
 void Session::on_timeout() {
     // A message box is open: try again once it has been answered.
     if (screens_->busy()) return;
     screens_->gate().hold([this] {
-        const int64_t now = pump_->now();
+        const int64_t now = pump_->elapsed();
         if (replay_ && replay_->next_due())
             replay_->run_due(now);
         else if (turn_)
