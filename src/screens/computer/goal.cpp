@@ -7,12 +7,12 @@
 namespace zv::computer {
 namespace {
 
-// How far a wizard may dash in one turn: each dash is one more command.
-constexpr int kMaxDashes = 8;
+// How far a wizard may dash in one turn: each dash is one more command, and a
+// longer reach makes every wizard reachable, so that the side that moves
+// first strikes first everywhere.
+constexpr int kMaxDashes = 3;
 // What one dash costs in the score: the time a person watches it take.
 constexpr double kDashCost = 0.4;
-// A hit that kills is worth this much beyond the hit points it takes.
-constexpr double kKillBonus = 5;
 // A wizard pushed off the board can never act again.
 constexpr double kPushedOffValue = 45;
 // Mean damage of the three trap kinds.
@@ -49,14 +49,15 @@ struct Situation {
     std::vector<Enemy> enemies;
 };
 
-// Hit points taken and what taking them is worth: killing first, then the
-// weakest enemy, so that the team's blows fall on one wizard at a time.
+// Hit points taken and what taking them is worth: a little more on a weaker
+// enemy, so that of two blows alike the team's fall on one wizard. Only a
+// little: a team that hunts kills hard wins a race that the side moving first
+// wins four times in five against itself.
 double damage_value(const mago& e, double damage) {
     if (damage <= 0) return 0;
     const double hp = std::max(0, static_cast<int>(e.hp));
     const double taken = std::min(damage, hp);
-    const double focus = taken * (1 - hp / std::max(1, static_cast<int>(e.HPMAX))) * 0.1;
-    return taken + focus + (damage >= hp ? kKillBonus : 0);
+    return taken * (1 + 0.05 * (1 - hp / std::max(1, static_cast<int>(e.HPMAX))));
 }
 
 double spell_power(const mago& w) {
@@ -146,7 +147,7 @@ double magic_threat(const Situation& s) {
 double shield_value(const Situation& s) {
     const double threat = magic_threat(s);
     const double hp = std::max(0, static_cast<int>(s.w.hp));
-    return threat >= hp ? hp * 0.5 + kKillBonus * 0.6 : threat * 0.3;
+    return threat >= hp ? hp * 0.5 : threat * 0.3;
 }
 
 // The action worth taking where no enemy can be hit, and what it is worth.
