@@ -86,7 +86,9 @@ grep -q '^hover ' "$out/battle.zvs" || fail "the recording has no hover"
 { cat "$out/battle.zvs"; echo dump; } | "$runner" - >"$out/runner_dump.json"
 cmp "$out/game_dump.json" "$out/runner_dump.json" ||
     fail "the runner's replay differs from the game's exit dump"
-grep -q '"hp":79' "$out/game_dump.json" || fail "the spell did not strike wizard 6"
+# The strike and the stone both took hit points (the rolls depend on the timing).
+hp6=$({ cat "$out/battle.zvs"; echo "dump maghi(6).hp"; } | "$runner" -)
+[ "$hp6" -le 86 ] || fail "the strike and the spell left wizard 6 with $hp6 hit points"
 
 # 2. The recording played back in the window: the player's presses wait until
 #    it ends, and recording the playback writes the same inputs at the same times.
@@ -101,11 +103,12 @@ diff <(sed '$d' "$out/battle.zvs") <(sed '$d' "$out/playback.zvs") ||
 #    its wizards and passes the turn back.
 start_game --seed 7 --computer 2 --record "$out/computer.zvs"
 pass_turn
-for _ in $(seq 120); do
+for i in $(seq 120); do
     [ "$(grep -c 'Passa turno' "$out/computer.zvs")" -ge 2 ] && break
     sleep 0.5
-    [ "$_" = 6 ] && import -window root "$out/computer_turn.png"
+    if [ "$i" = 4 ]; then import -window root "$out/computer_turn.png"; fi
 done
+[ -s "$out/computer_turn.png" ] || fail "no picture of the computer's turn"
 end_game
 [ "$(grep -c 'Passa turno' "$out/computer.zvs")" -ge 2 ] || fail "the computer did not pass the turn"
 [ "$(grep -c '^press\|^click' "$out/computer.zvs")" -ge 6 ] || fail "the computer gave few commands"
