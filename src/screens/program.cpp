@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "actions/action_panel.h"
+#include "actions/panel_refresh.h"
 #include "actions/projectile.h"
 #include "actions/spell_book.h"
+#include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
-#include "battle/main_tick.h"
 #include "battle/pointer.h"
+#include "battle/smoke.h"
 #include "battle/traps.h"
 #include "battle/turns.h"
 #include "interaction/board_click.h"
 #include "interaction/hover.h"
-#include "render/floating_numbers.h"
-#include "render/smoke.h"
+#include "screens/main_tick.h"
 
 namespace zv {
 namespace {
@@ -62,6 +63,8 @@ void Program::start(std::optional<uint64_t> seed) {
     set_state(Window::Livello, WindowState::Visible);
     use_custom_pointer(battle, "\\Mouse\\Hand.ico");
     level_setup(battle, seed);
+    aggiorna_menu(battle);
+    magie_possibili(battle);
 }
 
 void Program::advance_to(int64_t t) {
@@ -73,8 +76,6 @@ void Program::on_timer(TimerId id) {
     Battle& b = battle;
     switch (id) {
         case TimerId::Tastiera:
-            // The first frame takes the first sprite, which loads the sprite holder.
-            load(Window::grafica);
             Tastiera_Timer(b);
             break;
         case TimerId::trappo:

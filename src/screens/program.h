@@ -9,6 +9,7 @@
 
 #include "battle/battle.h"
 #include "screens/gruppo.h"
+#include "screens/sprite_watch.h"
 
 namespace zv {
 
@@ -29,8 +30,13 @@ struct Element {
 };
 
 class Program {
+    // The battle draws through this, so that its first sprite loads the sprite
+    // holder; declared first, as the battle is built on it.
+    SpriteWatch sprites_;
+
   public:
-    explicit Program(Platform& p) : battle(p) {}
+    explicit Program(Platform& p)
+        : sprites_(p, [this] { load(Window::grafica); }), battle(sprites_) {}
 
     // Loads the battle screen, whose load step sets up the battle. Without a
     // seed the random generator is seeded from the time of day.

@@ -81,20 +81,18 @@ void GruppoWindow::build_statistics(QWidget* frame) {
     Text1_ = new QLineEdit(frame);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(64, 20, 137, 21);
-    connect(Text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const std::string name = t.toStdString();
-        gate_.run([name](Program& p) { p.gruppo.Text1 = name; });
-    });
+    connect(Text1_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { gate_.submit(Command::type(t.toStdString())); });
 
     text({8, 56, 25, 17}, "HP");
     lab_hp_ = value({40, 56, 49, 17}, "lab_hp");
     text({104, 56, 25, 17}, "MP");
     lab_mp_ = value({136, 56, 49, 17}, "lab_mp");
 
-    make_icon(frame, {8, 80, 32, 32}, "Picture19")->setToolTip(QString::fromUtf8(kTipFisica));
+    make_icon(frame, {8, 80, 32, 32}, "Picture19")->setToolTip(wrap_words(kTipFisica));
     text({48, 88, 105, 17}, "Difesa Fisica");
     lab_dif_fis_ = value({160, 88, 41, 17}, "lab_dif_fis");
-    make_icon(frame, {8, 120, 32, 32}, "Picture21")->setToolTip(QString::fromUtf8(kTipMagica));
+    make_icon(frame, {8, 120, 32, 32}, "Picture21")->setToolTip(wrap_words(kTipMagica));
     text({48, 128, 105, 17}, "Difesa Magica");
     lab_dif_mag_ = value({160, 128, 41, 17}, "lab_dif_mag");
 

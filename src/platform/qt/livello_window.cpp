@@ -6,6 +6,7 @@
 #include "platform/qt/pointer_file.h"
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
+#include "platform/version.h"
 
 namespace zv::qt {
 namespace {
@@ -85,6 +86,13 @@ const char* kBarStyle =
     "QProgressBar { border: 1px solid #808080; background: #ffffff; }"
     "QProgressBar::chunk { background: #0a246a; }";
 
+// "Passa turno": a flat face in its own colour inside a raised frame that
+// sinks while the button is held down.
+const char* kPassFaceStyle =
+    "QPushButton { background-color: rgb(128, 128, 255); color: black;"
+    " border: 2px outset rgb(128, 128, 255); }"
+    "QPushButton:pressed { border-style: inset; }";
+
 QColor to_qcolor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
@@ -100,20 +108,18 @@ void set_bar(QProgressBar* bar, const ProgressBar& model) {
 
 LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     : ScreenWindow(gate, Window::Livello),
-      background_(screen_picture(QStringLiteral("sfondo_livello"), {750, 592})) {
+      background_(screen_picture(QStringLiteral("sfondo_livello"), kLivelloSize)) {
     setObjectName(QStringLiteral("Livello"));
-    make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V0.51"), {750, 592}, true);
+    make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
+                      kLivelloSize, true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     board_ = new BoardView(raster.surface(Surface::P), this);
     board_->setObjectName(QStringLiteral("P"));
     board_->move(112, 8);
-    board_->on_press = [this](double x, double y) {
-        gate_.run([x, y](Program& p) { p.p_mousedown(x, y); });
-    };
-    board_->on_move = [this](double x, double y) {
-        gate_.run([x, y](Program& p) { p.p_mousemove(x, y); });
-    };
+    board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
+    board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
+    board_->on_painted = [this] { stats_.board_painted(); };
 
     build_portrait_column(raster);
     build_status_panel(raster);
@@ -123,9 +129,7 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     auto* pass =
         make_button(this, {600, 536, 145, 49}, QStringLiteral("Passa turno"), sans_font(21));
     pass->setObjectName(QStringLiteral("Command1"));
-    QPalette pal = pass->palette();
-    pal.setColor(QPalette::Button, QColor(128, 128, 255));
-    pass->setPalette(pal);
+    pass->setStyleSheet(QString::fromUtf8(kPassFaceStyle));
     connect(pass, &QPushButton::clicked, this,
             [this] { gate_.click(Window::Livello, "Command1", -1); });
 }
@@ -169,7 +173,7 @@ void LivelloWindow::build_status_panel(const RasterPlatform& raster) {
         auto* b =
             new PictureButton(screen_picture(icon.name, icon.place.size()), icon.place, panel);
         b->setObjectName(QString::fromUtf8(icon.name));
-        b->setToolTip(QString::fromUtf8(icon.tooltip));
+        b->setToolTip(wrap_words(icon.tooltip));
     }
 
     auto bar = [&](const char* name, int y) {
@@ -199,7 +203,7 @@ void LivelloWindow::build_action_panel() {
     for (const auto& a : kActions) {
         auto* b = new PictureButton(screen_picture(a.name, {32, 32}), {a.x, a.y, 32, 32}, this);
         b->setObjectName(QString::fromUtf8(a.name));
-        b->setToolTip(QString::fromUtf8(a.tooltip));
+        b->setToolTip(wrap_words(a.tooltip));
         b->setCursor(hand);
         const char* name = a.name;
         b->on_click = [this, name] { gate_.click(Window::Livello, name, -1); };
@@ -213,7 +217,7 @@ void LivelloWindow::build_spell_row() {
         auto* b = new PictureButton(screen_picture(QStringLiteral("magia_%1").arg(i), {32, 32}),
                                     {616, 320, 32, 32}, this);
         b->setObjectName(QStringLiteral("magia%1").arg(i));
-        if (*kSpellTooltips[i]) b->setToolTip(QString::fromUtf8(kSpellTooltips[i]));
+        if (*kSpellTooltips[i]) b->setToolTip(wrap_words(kSpellTooltips[i]));
         b->setCursor(hand);
         b->on_click = [this, i] { gate_.click(Window::Livello, "magia", i); };
         magia_[i] = b;
@@ -243,11 +247,11 @@ void LivelloWindow::refresh(const LivelloScreen& s) {
 
 void LivelloWindow::show_surface(Surface s) {
     if (s == Surface::P)
-        board_->update();
+        board_->show_changes();
     else if (s == Surface::icona)
-        icona_->update();
+        icona_->show_changes();
     else
-        magoz_[static_cast<int>(s) - static_cast<int>(Surface::magoz0)]->update();
+        magoz_[static_cast<int>(s) - static_cast<int>(Surface::magoz0)]->show_changes();
 }
 
 void LivelloWindow::paintEvent(QPaintEvent*) {

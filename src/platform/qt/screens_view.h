@@ -39,14 +39,24 @@ class Screens {
 
     // Repaints the widget of a surface from its in-memory image.
     void show_surface(Surface s);
+    // The newest main tick's picture is on screen.
+    void frame_shown();
+
+    // The dispatcher that runs every command of the windows.
+    Dispatcher& dispatcher() { return dispatcher_; }
+    // The door of the player's input.
+    InputGate& gate() { return gate_; }
 
     // True while an input handler runs: the clock must not move then.
     bool busy() const { return gate_.busy(); }
+    // Runs before every input handler (the pump holds the clock there).
+    void set_before_input(std::function<void()> f) { gate_.before = std::move(f); }
     // Runs after every input handler and its refresh (the pump re-arms there).
     void set_after_input(std::function<void()> f) { after_input_ = std::move(f); }
 
   private:
     Program& program_;
+    Dispatcher dispatcher_;
     InputGate gate_;
     std::function<void()> after_input_;
     std::unique_ptr<LivelloWindow> livello_;

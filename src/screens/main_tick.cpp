@@ -1,4 +1,4 @@
-#include "battle/main_tick.h"
+#include "screens/main_tick.h"
 
 #include "battle/battle.h"
 #include "battle/traps.h"
