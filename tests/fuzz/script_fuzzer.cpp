@@ -38,7 +38,8 @@ bool over_budget(std::string_view line, int64_t now) {
     if (!(words >> command >> argument) || words >> extra) return false;
     if (command == "computer") return argument == "1" || argument == "2";
     double ms = 0;
-    return command == "advance" && std::istringstream(argument) >> ms && now + ms > kTimeBudgetMs;
+    return command == "advance" && std::istringstream(argument) >> ms &&
+           static_cast<double>(now) + ms > static_cast<double>(kTimeBudgetMs);
 }
 
 [[noreturn]] void fault(std::string_view what, std::string_view line) {
