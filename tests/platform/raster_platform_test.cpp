@@ -86,8 +86,9 @@ TEST_F(Raster, BlendIsTheNearestValueForEveryChannelPairAndAlpha) {
     Image src(256, 256), dst(256, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x) {
-            src.row(y)[x] = argb(x, y, 255 - x);
-            dst.row(y)[x] = argb(y, x, y ^ x);
+            const auto r = static_cast<uint8_t>(x), g = static_cast<uint8_t>(y);
+            src.row(y)[x] = argb(r, g, static_cast<uint8_t>(255 - x));
+            dst.row(y)[x] = argb(g, r, static_cast<uint8_t>(y ^ x));
         }
     p.set_sheet(SheetId::passo, src);
     p.set_sheet(SheetId::sfondo, dst);
