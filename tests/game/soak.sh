@@ -50,7 +50,7 @@ fi
 game_pid=$!
 
 window=""
-for _ in $(seq 150); do
+for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     sleep 0.1
