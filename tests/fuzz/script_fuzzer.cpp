@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "apps/script/runner.h"
-#include "apps/script/state_dump.h"
 #include "random_play/sampled_paint_platform.h"
+#include "screens/state_dump.h"
 
 namespace {
 
@@ -30,12 +30,16 @@ class FuzzPlatform : public zv::test::SampledPaintPlatform {
     double seconds_since_midnight() override { return 0; }
 };
 
-// Whether a line would move the clock past the budget.
+// Whether a line would move the clock past the budget: a long `advance`, or a
+// well-formed `computer`, whose turn takes seconds of play.
 bool over_budget(std::string_view line, int64_t now) {
     std::istringstream words{std::string(line)};
-    std::string command;
+    std::string command, argument, extra;
+    if (!(words >> command >> argument) || words >> extra) return false;
+    if (command == "computer") return argument == "1" || argument == "2";
     double ms = 0;
-    return words >> command && command == "advance" && words >> ms && now + ms > kTimeBudgetMs;
+    return command == "advance" && std::istringstream(argument) >> ms &&
+           static_cast<double>(now) + ms > static_cast<double>(kTimeBudgetMs);
 }
 
 [[noreturn]] void fault(std::string_view what, std::string_view line) {
@@ -104,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Session again(replay_platform());
         replay = &again;
         for (const auto& earlier : lines) again.run(earlier);
-        if (zv::script::dump_state(*again.program).dump() !=
-            zv::script::dump_state(*session.program).dump())
+        if (zv::dump_state(*again.program).dump() != zv::dump_state(*session.program).dump())
             fault("a refused line changed the state", line);
         break;
     }

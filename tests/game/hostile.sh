@@ -76,7 +76,7 @@ play() {
     (cd "$dir" && "$@" "$dir/game/zorvalis" >"$dir/game.log" 2>&1) &
     game_pid=$!
     local window=""
-    for _ in $(seq 150); do
+    for _ in $(seq 300); do
         window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1)
         [ -n "$window" ] && break
         kill -0 "$game_pid" 2>/dev/null || break

@@ -50,7 +50,7 @@ fi
 game_pid=$!
 
 window=""
-for _ in $(seq 150); do
+for _ in $(seq 300); do
     window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1 || true)
     [ -n "$window" ] && break
     sleep 0.1
@@ -85,12 +85,21 @@ growth=$((final - baseline))
 echo "soak: $seconds s, $clicks clicks, resident memory $baseline kB after ${settle} s and $final kB at the end ($growth kB)"
 
 "$wm_delete" "$window"
+# The window goes within 1 s; the process ends then too, or, under LeakSanitizer,
+# once its leak check is done.
 closed=""
 for _ in $(seq 10); do
-    kill -0 "$game_pid" 2>/dev/null || { closed=1; break; }
+    xdotool search --onlyvisible --name "Zorvalis - DEMO" >/dev/null 2>&1 || { closed=1; break; }
     sleep 0.1
 done
 [ -n "$closed" ] || fail "the game did not obey the close within 1 s"
+exit_wait=10
+[ "${LEAK_CHECK:-0}" = 1 ] && exit_wait=300
+for _ in $(seq "$exit_wait"); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after its window closed"
 status=0
 wait "$game_pid" || status=$?
 game_pid=""

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "battle/fumo.h"
 #include "battle/mago.h"
 #include "battle/ranged.h"
-#include "battle/fumo.h"
 
 namespace zv::test {
 namespace {

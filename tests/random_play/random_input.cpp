@@ -36,6 +36,8 @@ std::string RandomInput::next(const Battle& b) {
     if (roll < 93) return time_step();
     if (roll < 97) return extreme_value();
     if (roll < 98) return "type gruppo.Text1(0) " + std::string(static_cast<size_t>(pick(40)), 'z');
+    // Now and then the computer plays a whole turn for one team or the other.
+    if (pick(4) == 0) return "computer " + std::to_string(1 + pick(2));
     return pick(2) ? "dump" : "log";
 }
 

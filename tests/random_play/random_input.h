@@ -1,7 +1,8 @@
 // Random inputs for a battle, written as scenario-runner commands: presses and
 // hovers anywhere on the board and on its edges, clicks on every element of
 // every screen, time steps from 1 ms to 3 s, and now and then an extreme value
-// written into a wizard.
+// written into a wizard, and now and then a whole turn played by the computer
+// for either team.
 #pragma once
 
 #include <cstdint>
