@@ -2,7 +2,7 @@
 # Sets up what the game needs, builds a release build in build/ and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh
+./tools/install-deps.sh run build
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build --target zorvalis
 exec ./build/zorvalis

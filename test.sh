@@ -4,7 +4,7 @@
 # UndefinedBehaviorSanitizer in build/sanitize and runs those too.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh
+./tools/install-deps.sh run build test
 jobs=$(nproc)
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release

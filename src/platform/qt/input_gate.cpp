@@ -2,20 +2,21 @@
 
 namespace zv::qt {
 
-void InputGate::run(const std::function<void(Program&)>& handler) {
+void InputGate::submit(Command c) {
+    if (accepts && !accepts(c)) return;
+    c.time = clock ? clock() : dispatcher_.now();
     ++depth_;
-    handler(program_);
+    dispatcher_.run(std::move(c));
     --depth_;
     if (depth_ == 0 && after) after();
 }
 
 void InputGate::click(Window screen, std::string_view name, int index) {
-    if (const Element* e = find_element(screen, name, index)) run([e](Program& p) { p.click(*e); });
+    if (const Element* e = find_element(screen, name, index)) submit(Command::click(*e));
 }
 
 void InputGate::click_caption(Window screen, std::string_view caption) {
-    if (const Element* e = find_element_by_caption(screen, caption))
-        run([e](Program& p) { p.click(*e); });
+    if (const Element* e = find_element_by_caption(screen, caption)) submit(Command::click(*e));
 }
 
 }  // namespace zv::qt

@@ -19,6 +19,9 @@
 
 namespace zv::qt {
 
+// The battle screen's client area, in the game's pixels.
+inline constexpr QSize kLivelloSize{750, 592};
+
 class LivelloWindow : public ScreenWindow {
   public:
     LivelloWindow(InputGate& gate, const RasterPlatform& raster);

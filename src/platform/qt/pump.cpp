@@ -9,6 +9,9 @@ Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(scr
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { on_timeout(); });
     screens_.set_after_input([this] { rearm(); });
+    screens_.gate().clock = [this] {
+        return clock_.isValid() ? clock_.elapsed() : program_.battle.timers.now();
+    };
 }
 
 void Pump::start() {

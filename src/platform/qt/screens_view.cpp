@@ -11,7 +11,8 @@ namespace zv::qt {
 
 Screens::Screens(Program& program, RasterPlatform& raster)
     : program_(program),
-      gate_(program),
+      dispatcher_(program),
+      gate_(dispatcher_),
       livello_(std::make_unique<LivelloWindow>(gate_, raster)),
       startmenu_(std::make_unique<StartmenuWindow>(gate_)),
       gruppo_(std::make_unique<GruppoWindow>(gate_)),

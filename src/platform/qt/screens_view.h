@@ -42,6 +42,11 @@ class Screens {
     // The newest main tick's picture is on screen.
     void frame_shown();
 
+    // The dispatcher that runs every command of the windows.
+    Dispatcher& dispatcher() { return dispatcher_; }
+    // The door of the player's input.
+    InputGate& gate() { return gate_; }
+
     // True while an input handler runs: the clock must not move then.
     bool busy() const { return gate_.busy(); }
     // Runs after every input handler and its refresh (the pump re-arms there).
@@ -49,6 +54,7 @@ class Screens {
 
   private:
     Program& program_;
+    Dispatcher dispatcher_;
     InputGate gate_;
     std::function<void()> after_input_;
     std::unique_ptr<LivelloWindow> livello_;

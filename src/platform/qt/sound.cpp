@@ -3,11 +3,41 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace zv::qt {
 namespace {
+
+// The audio libraries write their failures to standard error, several lines at
+// a time; the game says in one line of its own that it plays silently.
+class QuietStandardError {
+  public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int saved_;
+};
 
 // How long the device stays open after a sound ends, for the next one.
 constexpr int kLingerMs = 1000;
@@ -33,7 +63,7 @@ Sound::Sound() {
     QObject::connect(&silence_, &QTimer::timeout, [this] { close_when_silent(); });
     // Finding the device can take tens of milliseconds: done ahead of the first sound.
     QTimer::singleShot(kWarmUpMs, [this] {
-        if (open()) silence_.start(0);
+        if (!ready_ && open()) silence_.start(0);
     });
 }
 
@@ -53,7 +83,10 @@ bool Sound::open() {
         ready_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!ready_) return false;
     }
-    open_ = open_device();
+    {
+        const QuietStandardError quiet;
+        open_ = open_device();
+    }
     if (!open_) {
         // No usable device: SDL's dummy driver keeps the calls working in silence.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -64,7 +97,14 @@ bool Sound::open() {
     if (!open_) return false;
     Mix_AllocateChannels(1);
     bytes_per_second_ = bytes_per_second();
+    const char* driver = SDL_GetCurrentAudioDriver();
+    audible_ = driver && std::string_view(driver) != "dummy";
     return true;
+}
+
+bool Sound::audible() {
+    if (!ready_ && open()) silence_.start(0);
+    return audible_;
 }
 
 void Sound::stop() {

@@ -21,6 +21,9 @@ class Sound {
 
     // Starts a wave file without waiting; a file that cannot be read is silence.
     void play(const std::filesystem::path& file);
+    // False when no sound device answered and everything stays silent. Starts
+    // the audio library if it has not started yet.
+    bool audible();
 
   private:
     bool open();
@@ -30,6 +33,7 @@ class Sound {
 
     bool ready_ = false;
     bool open_ = false;
+    bool audible_ = false;
     Mix_Chunk* chunk_ = nullptr;
     int bytes_per_second_ = 0;
     QTimer silence_;

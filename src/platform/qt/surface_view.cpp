@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/qt/changed_bands.h"
 #include "platform/qt/sheet_loader.h"
@@ -38,12 +39,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
     if (on_painted) on_painted();
 }
 
+// On a scaled window a screen pixel is a fraction of a game pixel: the game
+// hears of the game pixel that holds it.
 void BoardView::mousePressEvent(QMouseEvent* event) {
-    if (on_press) on_press(event->position().x(), event->position().y());
+    if (on_press) on_press(std::floor(event->position().x()), std::floor(event->position().y()));
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
-    if (on_move) on_move(event->position().x(), event->position().y());
+    if (on_move) on_move(std::floor(event->position().x()), std::floor(event->position().y()));
 }
 
 }  // namespace zv::qt

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-namespace zv::script {
+namespace zv {
 
 class Json {
   public:
@@ -45,4 +45,4 @@ class Json {
 std::string json_string(std::string_view s);
 std::string json_number(double d);
 
-}  // namespace zv::script
+}  // namespace zv

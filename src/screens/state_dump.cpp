@@ -1,8 +1,8 @@
-#include "apps/script/state_dump.h"
+#include "screens/state_dump.h"
 
 #include <cstdio>
 
-namespace zv::script {
+namespace zv {
 namespace {
 
 Json to_json(const FieldValue& v) {
@@ -136,4 +136,4 @@ std::optional<Json> dump_path(Program& program, const Path& path) {
     return *at;
 }
 
-}  // namespace zv::script
+}  // namespace zv

@@ -1,9 +1,9 @@
-#include "apps/script/path.h"
+#include "screens/state_path.h"
 
 #include <cctype>
 #include <charconv>
 
-namespace zv::script {
+namespace zv {
 namespace {
 
 bool is_name_char(char c) {
@@ -49,4 +49,4 @@ std::optional<Path> parse_path(std::string_view text) {
     }
 }
 
-}  // namespace zv::script
+}  // namespace zv

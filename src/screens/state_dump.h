@@ -1,13 +1,14 @@
-// The whole state of the program as the runner dumps it.
+// The whole state of the program as one JSON value: what the runner's `dump`
+// prints and what the game writes when it ends.
 #pragma once
 
 #include <optional>
 
-#include "apps/script/json.h"
-#include "apps/script/path.h"
+#include "screens/json.h"
 #include "screens/program.h"
+#include "screens/state_path.h"
 
-namespace zv::script {
+namespace zv {
 
 Json dump_state(Program& program);
 
@@ -15,4 +16,4 @@ Json dump_state(Program& program);
 // when the path names nothing.
 std::optional<Json> dump_path(Program& program, const Path& path);
 
-}  // namespace zv::script
+}  // namespace zv

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace zv::script {
+namespace zv {
 
 struct Segment {
     std::string name;
@@ -18,4 +18,4 @@ using Path = std::vector<Segment>;
 // Nothing when the text is not a well-formed path.
 std::optional<Path> parse_path(std::string_view text);
 
-}  // namespace zv::script
+}  // namespace zv

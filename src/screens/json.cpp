@@ -1,10 +1,10 @@
-#include "apps/script/json.h"
+#include "screens/json.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace zv::script {
+namespace zv {
 
 Json& Json::add(std::string key, Json value) {
     std::get<Object>(v_).emplace_back(std::move(key), std::move(value));
@@ -102,4 +102,4 @@ std::string Json::dump() const {
     return out;
 }
 
-}  // namespace zv::script
+}  // namespace zv
