@@ -6,7 +6,6 @@
 #include "actions/projectile.h"
 #include "actions/spell_book.h"
 #include "battle/level_setup.h"
-#include "battle/main_tick.h"
 #include "battle/pointer.h"
 #include "battle/traps.h"
 #include "battle/turns.h"
@@ -14,6 +13,7 @@
 #include "interaction/hover.h"
 #include "render/floating_numbers.h"
 #include "render/smoke.h"
+#include "screens/main_tick.h"
 
 namespace zv {
 namespace {
@@ -66,6 +66,7 @@ void Program::start(std::optional<uint64_t> seed) {
 
 void Program::advance_to(int64_t t) {
     if (state(Window::Livello) == WindowState::Unloaded) return;
+    advancing_to_ = t;
     battle.timers.advance_to(t, [this](TimerId id) { on_timer(id); });
 }
 
@@ -75,7 +76,8 @@ void Program::on_timer(TimerId id) {
         case TimerId::Tastiera:
             // The first frame takes the first sprite, which loads the sprite holder.
             load(Window::grafica);
-            Tastiera_Timer(b);
+            // Of several ticks due at once, the last one's frame is the one shown.
+            Tastiera_Timer(b, frames, b.timers.slot(TimerId::Tastiera).next_due > advancing_to_);
             break;
         case TimerId::trappo:
             trappo_Timer(b);
