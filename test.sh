@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh run build test
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=ON
 cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build -j "$jobs" --output-on-failure || status=$?

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
+#include "battle/smoke.h"
 #include "platform/raster/raster_platform.h"
 #include "render/board_renderer.h"
-#include "render/floating_numbers.h"
 #include "render/portraits.h"
-#include "render/smoke.h"
 #include "screens/main_tick.h"
 
 namespace zv {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "battle/battle.h"
+#include "battle/floating_numbers.h"
 #include "battle/turns.h"
-#include "render/floating_numbers.h"
 
 namespace zv {
 namespace {

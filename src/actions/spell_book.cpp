@@ -2,7 +2,7 @@
 
 #include "actions/panel_refresh.h"
 #include "battle/battle.h"
-#include "render/floating_numbers.h"
+#include "battle/floating_numbers.h"
 
 namespace zv {
 namespace {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "battle/fumo.h"
 #include "battle/grid.h"
 #include "battle/mago.h"
 #include "battle/numbers.h"
@@ -13,7 +14,6 @@
 #include "battle/timers.h"
 #include "platform/platform.h"
 #include "platform/screen_model.h"
-#include "render/fumo.h"
 
 namespace zv {
 

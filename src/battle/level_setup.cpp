@@ -4,7 +4,6 @@
 #include <bit>
 #include <string_view>
 
-#include "actions/panel_refresh.h"
 #include "battle/battle.h"
 
 namespace zv {
@@ -118,8 +117,6 @@ void level_setup(Battle& b, std::optional<uint64_t> seed) {
     align_spell_icons(b);
     place_wizards(b);
     b.indice = 1;
-    aggiorna_menu(b);
-    magie_possibili(b);
     lay_out_floor(b);
 }
 

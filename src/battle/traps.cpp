@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "battle/battle.h"
-#include "render/floating_numbers.h"
+#include "battle/floating_numbers.h"
 
 namespace zv {
 namespace {

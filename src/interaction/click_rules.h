@@ -25,8 +25,8 @@ void rule_arm_walk(Battle& b, Cell cell);
 void rule_walk(Battle& b, Cell cell);
 // 6. S strikes an unselected enemy next to it.
 void rule_strike(Battle& b, Cell cell);
-// 7. S pushes an unselected neighbour one cell away, onto an empty cell of the
-// board.
+// 7. S pushes an unselected neighbour one cell away, onto an empty cell, even
+// one past the edge of the shown board.
 void rule_push(Battle& b, Cell cell);
 // 8. S launches its magic projectile at an unselected enemy within 4 cells.
 void rule_launch(Battle& b, Cell cell);

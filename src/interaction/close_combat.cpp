@@ -2,10 +2,10 @@
 #include <array>
 
 #include "battle/battle.h"
+#include "battle/floating_numbers.h"
 #include "battle/traps.h"
 #include "battle/turns.h"
 #include "interaction/click_rules.h"
-#include "render/floating_numbers.h"
 
 namespace zv {
 namespace {
@@ -56,8 +56,10 @@ void rule_push(Battle& b, Cell cell) {
         if (!next_to_current(b) || b.occupante(cell.c, cell.r) == 0 || !s.mod_spinta ||
             k.SELEZIONATO || !side.beyond(k, s))
             continue;
-        // The board's edge stops a push like a wizard standing beyond it would.
-        if (b.occupante(to.c, to.r) != 0 || !on_shown_board(to)) continue;
+        // Only a wizard or a figure beyond stops a push: the edge of the shown
+        // board does not, and a wizard pushed past it stands where nobody can
+        // see or click it, still inside the grids.
+        if (b.occupante(to.c, to.r) != 0) continue;
         k.POSX += side.dx;
         k.POSY += side.dy;
         b.occupante(to.c, to.r) = b.occupante(cell.c, cell.r);

@@ -1,15 +1,10 @@
-// Smoke: one pool of particles, moved by `Timer1` and drawn at every emitter
-// cell relative to that cell.
+// Drawing the smoke pool at every emitter cell, relative to that cell.
 #pragma once
 
 namespace zv {
 
 struct Battle;
 class Rng;
-
-// Ages and moves particles 1 to 1000; a spent particle is reborn at the
-// emitter's anchor.
-void Timer1_Timer(Battle& b);
 
 // Draws particles 1 to 199 around the emitter cell whose origin is (px, py),
 // raised by `lift` pixels, each with an alpha drawn from `alphas`: the frame's

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "actions/action_panel.h"
+#include "actions/panel_refresh.h"
 #include "actions/projectile.h"
 #include "actions/spell_book.h"
+#include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
 #include "battle/pointer.h"
+#include "battle/smoke.h"
 #include "battle/traps.h"
 #include "battle/turns.h"
 #include "interaction/board_click.h"
 #include "interaction/hover.h"
-#include "render/floating_numbers.h"
-#include "render/smoke.h"
 #include "screens/main_tick.h"
 
 namespace zv {
@@ -62,6 +63,8 @@ void Program::start(std::optional<uint64_t> seed) {
     set_state(Window::Livello, WindowState::Visible);
     use_custom_pointer(battle, "\\Mouse\\Hand.ico");
     level_setup(battle, seed);
+    aggiorna_menu(battle);
+    magie_possibili(battle);
 }
 
 void Program::advance_to(int64_t t) {
@@ -74,7 +77,7 @@ void Program::on_timer(TimerId id) {
     Battle& b = battle;
     switch (id) {
         case TimerId::Tastiera:
-            // The first frame takes the first sprite, which loads the sprite holder.
+            // Every frame takes sprites, painted or not: the first loads the sprite holder.
             load(Window::grafica);
             // Of several ticks due at once, the last one's frame is the one shown.
             Tastiera_Timer(b, frames, b.timers.slot(TimerId::Tastiera).next_due > advancing_to_);

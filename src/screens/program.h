@@ -10,6 +10,7 @@
 #include "battle/battle.h"
 #include "screens/gruppo.h"
 #include "screens/main_tick.h"
+#include "screens/sprite_watch.h"
 
 namespace zv {
 
@@ -30,8 +31,13 @@ struct Element {
 };
 
 class Program {
+    // The battle draws through this, so that its first sprite loads the sprite
+    // holder; declared first, as the battle is built on it.
+    SpriteWatch sprites_;
+
   public:
-    explicit Program(Platform& p) : battle(p) {}
+    explicit Program(Platform& p)
+        : sprites_(p, [this] { load(Window::grafica); }), battle(sprites_) {}
 
     // Loads the battle screen, whose load step sets up the battle. Without a
     // seed the random generator is seeded from the time of day.

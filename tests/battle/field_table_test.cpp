@@ -6,9 +6,9 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/fumo.h"
 #include "battle/mago.h"
 #include "battle/ranged.h"
-#include "render/fumo.h"
 #include "support/recording_platform.h"
 
 namespace zv {

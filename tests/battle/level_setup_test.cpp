@@ -89,19 +89,8 @@ void expect_valid_battle(Battle& b) {
             EXPECT_EQ(b.luce_cella(x, y), 0);
         }
     }
-    // The panel shows wizard 1, a fire wizard.
-    EXPECT_EQ(b.screen.Label5, "Kasp");
-    EXPECT_EQ(b.screen.label_tipo_mago, "Mago del fuoco");
-    EXPECT_EQ(b.screen.Label6, "100");
-    EXPECT_EQ(b.screen.Label1, "80");
-    EXPECT_EQ(b.screen.Label4, "80");
-    EXPECT_EQ(b.screen.label_difesa_fisica, "3");
-    EXPECT_EQ(b.screen.MpBar.max, 80);
-    EXPECT_EQ(b.screen.MpBar.value, 80);
-    for (int k = 0; k < 12; ++k) {
-        EXPECT_EQ(b.screen.magia_visible[k], k < 3) << k;
-        EXPECT_EQ(b.screen.magia_top[k], 320) << k;
-    }
+    // The spell icons of every school share the first row.
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(b.screen.magia_top[k], 320) << k;
 }
 
 TEST_F(LevelSetup, EverySeedGivesAValidBattle) {

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 
 #include "platform/qt/colour_box.h"
+#include "platform/qt/picture_button.h"
 #include "platform/qt/pump.h"
+#include "platform/qt/widget_kit.h"
 #include "support/recording_platform.h"
 
 namespace zv::qt {
@@ -182,6 +186,126 @@ TEST_F(ScreensTest, PumpMovesTheClockAndRepaintsTheBoard) {
     pump.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.battle.timers.now() >= 50; }, 5000));
     EXPECT_EQ(program.state(Window::grafica), WindowState::Hidden);  // the first frame ran
+}
+
+TEST_F(ScreensTest, PassaTurnoWearsItsFaceColour) {
+    const QImage shot = screens.grab_livello();
+    // The button covers (600, 536) to (744, 584); its face lies inside a
+    // two-pixel frame, its caption in the middle.
+    for (QPoint p : {QPoint(603, 539), QPoint(741, 539), QPoint(603, 581), QPoint(741, 581),
+                     QPoint(610, 560), QPoint(672, 540)})
+        EXPECT_EQ(shot.pixel(p) & 0xFFFFFFu, qRgb(128, 128, 255) & 0xFFFFFFu)
+            << p.x() << "," << p.y();
+    // The frame is not the face.
+    EXPECT_NE(shot.pixel(600, 536) & 0xFFFFFFu, qRgb(128, 128, 255) & 0xFFFFFFu);
+}
+
+// Sends a button press, release or double-click to a widget at its middle.
+void mouse(QWidget* w, QEvent::Type type) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// The events of a double-click, with and without a second press ahead of the
+// double-click event (platforms differ).
+const std::vector<std::vector<QEvent::Type>> kDoubleClicks{
+    {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease},
+    {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+     QEvent::MouseButtonRelease},
+};
+
+TEST_F(ScreensTest, ADoubleClickOnAPictureActsOnce) {
+    for (const auto& events : kDoubleClicks) {
+        mago& w = program.battle.current();
+        w.MV = 4;
+        w.turno_fatto = false;
+        for (QEvent::Type e : events) mouse(child<PictureButton>(Window::Livello, "Picture7"), e);
+        EXPECT_EQ(w.MV, 5) << events.size();  // "Scatto" once
+
+        auto* icon = child<PictureButton>(Window::Livello, "magia0");
+        int casts = 0;
+        const auto cast = icon->on_click;
+        icon->on_click = [&] {
+            ++casts;
+            cast();
+        };
+        for (QEvent::Type e : events) mouse(icon, e);
+        icon->on_click = cast;
+        EXPECT_EQ(casts, 1) << events.size();
+    }
+}
+
+TEST_F(ScreensTest, PassaTurnoTakesEveryPressOfADoubleClick) {
+    for (const auto& events : kDoubleClicks) {
+        const double before = program.battle.turno;
+        for (QEvent::Type e : events) mouse(child<QPushButton>(Window::Livello, "Command1"), e);
+        EXPECT_EQ(program.battle.turno, before + 2) << events.size();
+    }
+}
+
+TEST(WrapWords, BreaksAtSpacesKeepingEveryWord) {
+    const struct {
+        const char* text;
+        int width;
+        const char* wrapped;
+    } cases[] = {
+        {"", 10, ""},
+        {"short", 10, "short"},
+        {"one two three", 7, "one two\nthree"},
+        {"one two three", 8, "one two\nthree"},
+        {"aa    bb cc", 7, "aa\nbb cc"},
+        {" lead and trail  ", 9, " lead and\ntrail"},
+        {"a verylongword b", 5, "a\nverylongword\nb"},
+        {"Pietra magica : 10 Mp    12-17", 60, "Pietra magica : 10 Mp    12-17"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wrap_words(c.text, c.width).toStdString(), c.wrapped) << c.text;
+}
+
+TEST_F(ScreensTest, TooltipsWrapAtAReadableWidth) {
+    int wrapped = 0;
+    for (Window win : {Window::Livello, Window::gruppo})
+        for (const QWidget* w : screens.window(win)->findChildren<QWidget*>()) {
+            const QString tip = w->toolTip();
+            if (tip.isEmpty()) continue;
+            const QStringList lines = tip.split(u'\n');
+            if (lines.size() > 1) ++wrapped;
+            for (const QString& line : lines) EXPECT_LE(line.size(), 60) << line.toStdString();
+        }
+    EXPECT_GE(wrapped, 10);
+}
+
+TEST(PumpClock, StandsStillWhileAMessageBoxIsOpen) {
+    // A box that stays open for 400 ms, running the events meanwhile as a
+    // modal box does.
+    struct SlowBoxPlatform : test::RecordingPlatform {
+        void message_box(std::string_view text) override {
+            RecordingPlatform::message_box(text);
+            QTest::qWait(400);
+        }
+    } raster;
+    Program program(raster);
+    program.start(7);
+    Screens screens(program, raster);
+    Pump pump(program, screens);
+    pump.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.battle.timers.now() >= 50; }, 5000));
+    // "Meditazione" with full mana: the box.
+    auto* button = screens.livello()->findChild<PictureButton*>(QStringLiteral("Picture4"));
+    ASSERT_NE(button, nullptr);
+    const int64_t before = pump.now();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(raster.messages.size(), 1u);
+    const int64_t after_box = pump.now();
+    EXPECT_LT(after_box - before, 100);
+    // The clock resumes where it stopped, with no burst of missed ticks.
+    QTest::qWait(20);
+    EXPECT_LT(program.battle.timers.now(), after_box + 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.battle.timers.now() > after_box; }, 5000));
 }
 
 }  // namespace

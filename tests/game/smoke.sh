@@ -69,7 +69,8 @@ colours() {  # colours in a region (x y w h) of the window
         -format %k info:
 }
 pixel() {  # a pixel of the window as r,g,b
-    convert "$out/smoke_start.png" -format "%[fx:int(255*u.r)],%[fx:int(255*u.g)],%[fx:int(255*u.b)]" \
+    convert "$out/smoke_start.png" \
+        -format "%[fx:round(255*u.r)],%[fx:round(255*u.g)],%[fx:round(255*u.b)]" \
         -crop "1x1+$((left + $1))+$((top + $2))" info:
 }
 board=$(colours 112 8 481 576)
@@ -77,6 +78,10 @@ board=$(colours 112 8 481 576)
 [ "$(colours 0 0 750 592)" -gt 8 ] || fail "the window shows almost nothing"
 # The status panel's black block, below its last line of text.
 [ "$(pixel 700 200)" = "0,0,0" ] || fail "status panel is $(pixel 700 200), not black"
+# "Passa turno" wears its face colour inside its frame.
+for at in "603 539" "741 581" "610 560"; do
+    [ "$(pixel $at)" = "128,128,255" ] || fail "Passa turno face at ($at) is $(pixel $at)"
+done
 
 # A press on the board and "Passa turno"; the game goes on.
 xdotool mousemove --sync $((left + 352)) $((top + 308)) click 1

@@ -1,3 +1,7 @@
+#include <cmath>
+#include <cstdint>
+
+#include "battle/traps.h"
 #include "click_fixture.h"
 
 namespace zv::test {
@@ -97,36 +101,84 @@ TEST(Push, MovesTheNeighbourOneCellAwayFromThePusher) {
     }
 }
 
-TEST(Push, StopsAtAnythingBeyondTheNeighbourAndAtTheBoardsEdge) {
-    struct Case {
-        int sc, sr, c, r;
-        bool wall_of_figure;
-    };
-    // A wizard or a figure behind the neighbour, or the edge of the shown board.
-    for (auto k : {Case{5, 5, 6, 5, false},
-                   {5, 5, 6, 5, true},
-                   {14, 4, 15, 4, false},
-                   {2, 4, 1, 4, false},
-                   {6, 17, 6, 18, false},
-                   {6, 2, 6, 1, false}}) {
+TEST(Push, StopsAtAWizardOrAFigureBeyondTheNeighbour) {
+    for (bool figure : {false, true}) {
         Field f;
-        mago& s = f.place(1, k.sc, k.sr, 1);
-        mago& t = f.place(6, k.c, k.r, 2);
-        if (k.sc == 5) {
-            if (k.wall_of_figure)
-                f.b.occupante(7, 5) = 9;
-            else
-                f.place(3, 7, 5, 2);
-        }
+        mago& s = f.place(1, 5, 5, 1);
+        mago& t = f.place(6, 6, 5, 2);
+        if (figure)
+            f.b.occupante(7, 5) = 9;
+        else
+            f.place(3, 7, 5, 2);
         f.select(1);
         s.mod_spinta = true;
-        f.press(k.c, k.r);
-        EXPECT_EQ(t.POSX, k.c) << k.c << "," << k.r;
-        EXPECT_EQ(t.POSY, k.r) << k.c << "," << k.r;
-        EXPECT_EQ(f.at(k.c, k.r), 6);
+        f.press(6, 5);
+        EXPECT_EQ(t.POSX, 6) << figure;
+        EXPECT_EQ(f.at(6, 5), 6);
         EXPECT_TRUE(s.mod_spinta);
         EXPECT_FALSE(s.turno_fatto);
         EXPECT_TRUE(f.sounds().empty());
+    }
+}
+
+TEST(Push, SendsAWizardOffTheShownBoardOnEverySide) {
+    struct Case {
+        int sc, sr, c, r, to_c, to_r;
+    };
+    for (auto k : {Case{14, 4, 15, 4, 16, 4},
+                   {2, 4, 1, 4, 0, 4},
+                   {6, 17, 6, 18, 6, 19},
+                   {6, 2, 6, 1, 6, 0}}) {
+        Field f;
+        mago& s = f.place(1, k.sc, k.sr, 1);
+        mago& t = f.place(6, k.c, k.r, 2);
+        f.select(1);
+        s.mod_spinta = true;
+        f.press(k.c, k.r);
+        EXPECT_EQ(t.POSX, k.to_c) << k.c << "," << k.r;
+        EXPECT_EQ(t.POSY, k.to_r) << k.c << "," << k.r;
+        EXPECT_EQ(f.at(k.to_c, k.to_r), 6);
+        EXPECT_EQ(f.at(k.c, k.r), 0);
+        EXPECT_TRUE(s.turno_fatto);
+        // Out there it can no longer be clicked: a press on the edge pixel
+        // past the last column runs no rule.
+        s.turno_fatto = false;
+        s.mod_spinta = true;
+        p_mousedown(f.b, 480, 32.0 * (k.to_r - 1) + 16);
+        EXPECT_EQ(f.at(k.to_c, k.to_r), 6);
+        EXPECT_TRUE(s.mod_spinta);
+    }
+}
+
+TEST(Push, AWizardStruckOnTheEdgeAndPushedOutIsThrownOffInsideTheGrids) {
+    // Struck by a trap on the last shown cell, pushed onto another trap just
+    // past it, then thrown off by the trap timer: every cell the throw may
+    // pick stays inside the grids, whichever way the draw goes.
+    struct Case {
+        int c, r, to_c, to_r;
+    };
+    for (auto k : {Case{15, 4, 16, 4}, {1, 4, 0, 4}, {6, 18, 6, 19}, {6, 1, 6, 0}}) {
+        for (uint64_t seed = 0; seed < 8; ++seed) {
+            Field f;
+            f.b.rng.seed(seed);
+            const int sc = 2 * k.c - k.to_c, sr = 2 * k.r - k.to_r;
+            mago& s = f.place(1, sc, sr, 1);
+            mago& t = f.place(6, k.c, k.r, 2);
+            f.b.trappole(k.c, k.r) = 1;
+            f.b.trappole(k.to_c, k.to_r) = 1;
+            controlla_trappole(f.b);
+            ASSERT_TRUE(t.ferito_trappola);
+            f.select(1);
+            s.mod_spinta = true;
+            f.press(k.c, k.r);
+            ASSERT_EQ(f.at(k.to_c, k.to_r), 6);
+            timer_colpito_trappola_Timer(f.b);
+            EXPECT_FALSE(t.ferito_trappola);
+            EXPECT_TRUE(Grid<double>::inside(static_cast<int>(t.POSX), static_cast<int>(t.POSY)));
+            EXPECT_EQ(std::abs(t.POSX - k.to_c) + std::abs(t.POSY - k.to_r), 1);
+            EXPECT_EQ(f.at(static_cast<int>(t.POSX), static_cast<int>(t.POSY)), 6);
+            EXPECT_EQ(f.at(k.to_c, k.to_r), 0);
+        }
     }
 }
 

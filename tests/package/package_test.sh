@@ -53,6 +53,12 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" \
 
 game="$root/usr/games/zorvalis"
 [ "$("$game" --version)" = "Zorvalis 0.51" ] || fail "--version says '$("$game" --version)'"
+help=$("$game" --help)
+grep -q -- "--dump-on-exit <FILE>" <<<"$help" || fail "--help lacks --dump-on-exit"
+status=0
+"$game" --no-such-option >"$out/bad_option.log" 2>&1 || status=$?
+[ "$status" = 2 ] || fail "an unknown option ends with status $status"
+[ "$(wc -l <"$out/bad_option.log")" = 1 ] || fail "an unknown option says: $(cat "$out/bad_option.log")"
 
 game_pid=""
 cleanup() {

@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "battle/battle.h"
+#include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
+#include "battle/smoke.h"
 #include "render/board_renderer.h"
-#include "render/floating_numbers.h"
 #include "render/portraits.h"
-#include "render/smoke.h"
 #include "support/recording_platform.h"
 
 namespace zv {

@@ -5,7 +5,7 @@
 
 #include "battle/mago.h"
 #include "battle/ranged.h"
-#include "render/fumo.h"
+#include "battle/fumo.h"
 
 namespace zv::test {
 namespace {

@@ -55,8 +55,8 @@ bool parse(int argc, char** argv, Options& o) {
 // The times of the events logged since the last call.
 std::vector<double> event_times(zv::script::ScriptPlatform& platform) {
     std::vector<double> times;
-    const zv::script::Json events = platform.take_events();
-    for (long i = 0; const zv::script::Json* e = events.at(i); ++i)
+    const zv::Json events = platform.take_events();
+    for (long i = 0; const zv::Json* e = events.at(i); ++i)
         times.push_back(std::stod(e->get("t")->dump()));
     return times;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/floating_numbers.h"
 #include "render/board_fixture.h"
 #include "screens/program.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "battle/smoke.h"
 #include "render/board_fixture.h"
 
 namespace zv {

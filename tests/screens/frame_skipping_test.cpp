@@ -8,8 +8,8 @@
 #include <string>
 
 #include "battle/battle.h"
+#include "battle/floating_numbers.h"
 #include "platform/raster/quiet_platform.h"
-#include "render/floating_numbers.h"
 #include "screens/program.h"
 #include "screens/state_dump.h"
 

@@ -30,8 +30,29 @@ TEST_F(ProgramTest, StartUpShowsTheBattleAndLoadsTheOthersHidden) {
     // The hand pointer is loaded and shown.
     EXPECT_EQ(platform.pointers, (std::vector<std::string>{"custom:\\Mouse\\Hand.ico", "custom"}));
     EXPECT_TRUE(program.battle.screen.pointer_custom);
-    // The first frame loads the sprite holder.
+    // The panel shows wizard 1, a fire wizard, with the icons of its school.
+    const LivelloScreen& s = program.battle.screen;
+    EXPECT_EQ(s.Label5, "Kasp");
+    EXPECT_EQ(s.label_tipo_mago, "Mago del fuoco");
+    EXPECT_EQ(s.Label6, "100");
+    EXPECT_EQ(s.Label1, "80");
+    EXPECT_EQ(s.Label4, "80");
+    EXPECT_EQ(s.label_difesa_fisica, "3");
+    EXPECT_EQ(s.MpBar.max, 80);
+    EXPECT_EQ(s.MpBar.value, 80);
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(s.magia_visible[k], k < 3) << k;
+    // The first frame takes the first sprite, which loads the sprite holder.
+    program.advance_to(9);
+    EXPECT_EQ(program.state(Window::grafica), WindowState::Unloaded);
     program.advance_to(10);
+    EXPECT_EQ(program.state(Window::grafica), WindowState::Hidden);
+}
+
+TEST_F(ProgramTest, APressThatComposesAPortraitLoadsTheSpriteHolder) {
+    program.start(4);
+    const mago& w = program.battle.maghi[3];
+    program.p_mousedown(32 * (w.POSX - 1) + 16, 32 * (w.POSY - 1) + 16);
+    ASSERT_EQ(program.battle.indice, 3);
     EXPECT_EQ(program.state(Window::grafica), WindowState::Hidden);
 }
 

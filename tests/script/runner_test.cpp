@@ -156,6 +156,9 @@ TEST_F(RunnerTest, BadLinesFailAndLeaveTheStateAlone) {
                                  "advance -5",
                                  "advance 1.5",
                                  "advance 10x",
+                                 "advance 86400001",
+                                 "advance 4294967296",
+                                 "advance 99999999999999999999",
                                  "set",
                                  "set danno",
                                  "set danno abc",
@@ -167,6 +170,13 @@ TEST_F(RunnerTest, BadLinesFailAndLeaveTheStateAlone) {
                                  "set maghi(2).HP 1",
                                  "set maghi(2) 1",
                                  "set occupante(21,0) 1",
+                                 "set occupante(4294967300,5) 7",
+                                 "set occupante(4,4294967301) 7",
+                                 "set occupante(-4294967292,5) 7",
+                                 "set occupante(99999999999999999999,5) 7",
+                                 "set maghi(4294967298).hp 1",
+                                 "dump occupante(4294967300,5)",
+                                 "click magia(4294967297)",
                                  "set occupante(1) 1",
                                  "set time_ms 5",
                                  "set windows.Livello 1",
@@ -212,6 +222,11 @@ TEST_F(RunnerTest, AdvanceRunsTheClockAndTheLogTellsWhatHappened) {
     EXPECT_EQ(ok({"log"}), "[]\n");
     ok({"advance 250", "advance 0"});
     EXPECT_EQ(ok({"dump time_ms"}), "250\n");
+    // A whole day in one command, with the clock's timers switched off.
+    ok({"set timers.Tastiera.enabled false", "set timers.trappo.enabled false",
+        "set timers.t_magie_ranged.enabled false", "set timers.Timer1.enabled false",
+        "set timers.tk.enabled false", "advance 86400000"});
+    EXPECT_EQ(ok({"dump time_ms"}), "86400250\n");
     EXPECT_EQ(ok({"dump windows.grafica"}), "\"hidden\"\n");
 }
 
@@ -221,6 +236,10 @@ TEST_F(RunnerTest, ClicksReachTheirScreens) {
         "click \"Passa turno\"", "screenshot /tmp/x.png"});
     EXPECT_EQ(program->gruppo.puntistat, 0);
     EXPECT_EQ(program->gruppo.Text1, "Mago  nuovo");
+    ok({"  type gruppo.Text1(0)  two spaces before, three after   "});
+    EXPECT_EQ(program->gruppo.Text1, " two spaces before, three after   ");
+    ok({"type gruppo.Text1(0)"});
+    EXPECT_EQ(program->gruppo.Text1, "");
     EXPECT_EQ(program->gruppo.membri[1].nome, "Mago 1");
     EXPECT_EQ(shots, std::vector<std::string>{"/tmp/x.png"});
 }

@@ -117,3 +117,30 @@ TEST(ScenarioRunner, UnreadableFileExitsWithTwo) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
 }
+
+TEST(ScenarioRunner, AFolderExitsWithTwoHavingRunNothing) {
+    const std::string cmd = "'" ZV_SCRIPT_BIN "' '" ZV_SCENARIOS "' >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(ScenarioRunner, ADashReadsStandardInput) {
+    const std::string cmd = "printf 'seed 5\\ndump maghi(1).nome\\n' | '" ZV_SCRIPT_BIN "' -";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 256> buf{};
+    const std::string first = fgets(buf.data(), buf.size(), pipe) ? buf.data() : "";
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(first, "\"Kasp\"\n");
+}
+
+TEST(ScenarioRunner, HelpTellsHowToCallItAndExitsWithZero) {
+    const std::string cmd = "'" ZV_SCRIPT_BIN "' --help";
+    FILE* pipe = popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 256> buf{};
+    const std::string first = fgets(buf.data(), buf.size(), pipe) ? buf.data() : "";
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(first, "usage: zorvalis-script [FILE]\n");
+}

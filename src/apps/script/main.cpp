@@ -2,28 +2,48 @@
 #include <QApplication>
 #include <QImage>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "apps/script/runner.h"
 #include "platform/qt/screens_view.h"
 #include "platform/qt/sheet_loader.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zorvalis-script [FILE]\n"
+    "Runs the game headless on a virtual clock, one command per line, read from\n"
+    "FILE, or from standard input when FILE is absent or -.\n"
+    "Exit status: 0 when every command ran, 1 at a malformed command, 2 when FILE\n"
+    "cannot be read.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    const std::string_view arg = argc == 2 ? argv[1] : "-";
+    if (arg == "--help") {
+        std::cout << kUsage;
+        return 0;
+    }
     if (argc > 2) {
-        std::cerr << "usage: zorvalis-script [FILE]\n";
+        std::cerr << kUsage;
         return 2;
     }
     std::ifstream file;
-    if (argc == 2) {
-        file.open(argv[1]);
-        if (!file) {
-            std::cerr << "error: cannot read " << argv[1] << '\n';
+    if (arg != "-") {
+        // A folder opens like a file on some systems, then reads as empty.
+        std::error_code ec;
+        if (!std::filesystem::is_directory(argv[1], ec)) file.open(argv[1]);
+        if (!file.is_open()) {
+            std::cerr << "error: cannot read " << arg << '\n';
             return 2;
         }
     }
-    std::istream& in = argc == 2 ? static_cast<std::istream&>(file) : std::cin;
+    std::istream& in = arg != "-" ? static_cast<std::istream&>(file) : std::cin;
 
     // Standard error carries the runner's own error lines only: Qt's notes stay out.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& msg) {

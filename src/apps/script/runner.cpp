@@ -1,12 +1,24 @@
 #include "apps/script/runner.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "apps/script/state_set.h"
 #include "screens/script_text.h"
 #include "screens/state_dump.h"
 
 namespace zv::script {
+namespace {
+
+// One `advance` moves the clock by at most one day.
+constexpr int64_t kLongestAdvance = 86'400'000;
+
+std::string_view trim_front(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    return s;
+}
+
+}  // namespace
 
 Runner::Runner(Program& program, ScriptPlatform& platform, std::ostream& out, Screenshot screenshot)
     : program_(program),
@@ -44,7 +56,10 @@ std::optional<std::string> Runner::run_line(std::string_view line) {
     if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands))
         return "unknown command: " + std::string(command);
     ensure_started();
-    auto error = run(command, args);
+    // The text that `type` writes keeps its trailing spaces.
+    const std::string_view rest =
+        command == "type" ? trim_front(trim_front(line).substr(command.size())) : args;
+    auto error = run(command, rest);
     out_.flush();
     return error;
 }
@@ -90,7 +105,7 @@ std::optional<std::string> Runner::computer(std::string_view args) {
 
 std::optional<std::string> Runner::advance(std::string_view args) {
     const auto ms = parse_whole(args, false);
-    if (!ms || *ms > int64_t{1} << 40) return "advance takes a whole number of ms";
+    if (!ms || *ms > kLongestAdvance) return "advance takes a whole number of ms up to one day";
     program_.advance_to(program_.battle.timers.now() + *ms);
     return std::nullopt;
 }

@@ -31,11 +31,16 @@ Result field_write(std::span<const FieldDef<R>> table, R& r, const Segment& seg,
     return Writer([f, &r, v] { f->set(r, v); });
 }
 
+// An index of a list of `n`, checked on its full value.
+std::optional<size_t> within(long i, size_t n) {
+    if (i < 0 || static_cast<unsigned long>(i) >= n) return std::nullopt;
+    return static_cast<size_t>(i);
+}
+
 // The element `i` of a list of `n`, from a segment with one index.
 std::optional<size_t> one_index(const Segment& seg, size_t n) {
-    if (seg.index.size() != 1 || seg.index[0] < 0 || seg.index[0] >= static_cast<long>(n))
-        return std::nullopt;
-    return static_cast<size_t>(seg.index[0]);
+    if (seg.index.size() != 1) return std::nullopt;
+    return within(seg.index[0], n);
 }
 
 // The element of a list that a one-index segment names, handed to `write`.
@@ -72,11 +77,14 @@ Result battle_write(Battle& b, const Path& path, const FieldValue& v) {
         return element_write(head, b.distanza, [&](double& d) { return number_write(d, v); });
     for (const auto& g : battle_grids()) {
         if (g.name != head.name) continue;
-        if (!leaf || head.index.size() != 2 || !Grid<double>::inside(head.index[0], head.index[1]))
-            return "unknown path";
-        const int x = static_cast<int>(head.index[0]), y = static_cast<int>(head.index[1]);
-        if (g.number) return number_write((b.*g.number)(x, y), v);
-        return number_write((b.*g.whole)(x, y), v);
+        if (!leaf || head.index.size() != 2) return "unknown path";
+        // Checked on the full values before they are narrowed to cell indices.
+        const auto x = within(head.index[0], kGridSize);
+        const auto y = within(head.index[1], kGridSize);
+        if (!x || !y) return "unknown path";
+        const int c = static_cast<int>(*x), r = static_cast<int>(*y);
+        if (g.number) return number_write((b.*g.number)(c, r), v);
+        return number_write((b.*g.whole)(c, r), v);
     }
     if (head.name == "timers" && path.size() == 3 && head.index.empty()) {
         const auto id = b.timers.find(path[1].name);

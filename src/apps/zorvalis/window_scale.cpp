@@ -41,6 +41,9 @@ QSize available_screen_space(char* program) {
 void use_scale(int scale) {
     without_desktop_scaling();
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    // On X11 the board reads the pointer's exact screen pixel from the core
+    // input events, which Qt's XInput 2 path replaces.
+    if (scale > 1) qputenv("QT_XCB_NO_XI2", "1");
 }
 
 }  // namespace zv::app

@@ -89,10 +89,10 @@ void GruppoWindow::build_statistics(QWidget* frame) {
     text({104, 56, 25, 17}, "MP");
     lab_mp_ = value({136, 56, 49, 17}, "lab_mp");
 
-    make_icon(frame, {8, 80, 32, 32}, "Picture19")->setToolTip(QString::fromUtf8(kTipFisica));
+    make_icon(frame, {8, 80, 32, 32}, "Picture19")->setToolTip(wrap_words(kTipFisica));
     text({48, 88, 105, 17}, "Difesa Fisica");
     lab_dif_fis_ = value({160, 88, 41, 17}, "lab_dif_fis");
-    make_icon(frame, {8, 120, 32, 32}, "Picture21")->setToolTip(QString::fromUtf8(kTipMagica));
+    make_icon(frame, {8, 120, 32, 32}, "Picture21")->setToolTip(wrap_words(kTipMagica));
     text({48, 128, 105, 17}, "Difesa Magica");
     lab_dif_mag_ = value({160, 128, 41, 17}, "lab_dif_mag");
 

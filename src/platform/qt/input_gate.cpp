@@ -5,6 +5,7 @@ namespace zv::qt {
 void InputGate::submit(Command c) {
     if (accepts && !accepts(c)) return;
     c.time = clock ? clock() : dispatcher_.now();
+    if (depth_ == 0 && before) before();
     ++depth_;
     dispatcher_.run(std::move(c));
     --depth_;

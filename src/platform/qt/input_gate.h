@@ -29,6 +29,8 @@ class InputGate {
     // Whether a player's command may run now (a replay or the computer's turn
     // keeps the player's hands off the board).
     std::function<bool(const Command&)> accepts;
+    // Runs before the outermost handler starts.
+    std::function<void()> before;
     // Runs after each handler, once the outermost one has ended.
     std::function<void()> after;
 

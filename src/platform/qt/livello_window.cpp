@@ -86,6 +86,13 @@ const char* kBarStyle =
     "QProgressBar { border: 1px solid #808080; background: #ffffff; }"
     "QProgressBar::chunk { background: #0a246a; }";
 
+// "Passa turno": a flat face in its own colour inside a raised frame that
+// sinks while the button is held down.
+const char* kPassFaceStyle =
+    "QPushButton { background-color: rgb(128, 128, 255); color: black;"
+    " border: 2px outset rgb(128, 128, 255); }"
+    "QPushButton:pressed { border-style: inset; }";
+
 QColor to_qcolor(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
@@ -122,9 +129,7 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     auto* pass =
         make_button(this, {600, 536, 145, 49}, QStringLiteral("Passa turno"), sans_font(21));
     pass->setObjectName(QStringLiteral("Command1"));
-    QPalette pal = pass->palette();
-    pal.setColor(QPalette::Button, QColor(128, 128, 255));
-    pass->setPalette(pal);
+    pass->setStyleSheet(QString::fromUtf8(kPassFaceStyle));
     connect(pass, &QPushButton::clicked, this,
             [this] { gate_.click(Window::Livello, "Command1", -1); });
 }
@@ -168,7 +173,7 @@ void LivelloWindow::build_status_panel(const RasterPlatform& raster) {
         auto* b =
             new PictureButton(screen_picture(icon.name, icon.place.size()), icon.place, panel);
         b->setObjectName(QString::fromUtf8(icon.name));
-        b->setToolTip(QString::fromUtf8(icon.tooltip));
+        b->setToolTip(wrap_words(icon.tooltip));
     }
 
     auto bar = [&](const char* name, int y) {
@@ -198,7 +203,7 @@ void LivelloWindow::build_action_panel() {
     for (const auto& a : kActions) {
         auto* b = new PictureButton(screen_picture(a.name, {32, 32}), {a.x, a.y, 32, 32}, this);
         b->setObjectName(QString::fromUtf8(a.name));
-        b->setToolTip(QString::fromUtf8(a.tooltip));
+        b->setToolTip(wrap_words(a.tooltip));
         b->setCursor(hand);
         const char* name = a.name;
         b->on_click = [this, name] { gate_.click(Window::Livello, name, -1); };
@@ -212,7 +217,7 @@ void LivelloWindow::build_spell_row() {
         auto* b = new PictureButton(screen_picture(QStringLiteral("magia_%1").arg(i), {32, 32}),
                                     {616, 320, 32, 32}, this);
         b->setObjectName(QStringLiteral("magia%1").arg(i));
-        if (*kSpellTooltips[i]) b->setToolTip(QString::fromUtf8(kSpellTooltips[i]));
+        if (*kSpellTooltips[i]) b->setToolTip(wrap_words(kSpellTooltips[i]));
         b->setCursor(hand);
         b->on_click = [this, i] { gate_.click(Window::Livello, "magia", i); };
         magia_[i] = b;

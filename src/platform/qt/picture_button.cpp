@@ -14,7 +14,14 @@ void PictureButton::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, picture_);
 }
 
+void PictureButton::mouseDoubleClickEvent(QMouseEvent*) {
+    double_press_ = true;
+}
+
 void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool ends_double_click = double_press_;
+    double_press_ = false;
+    if (ends_double_click) return;
     if (on_click && rect().contains(event->position().toPoint())) on_click();
 }
 

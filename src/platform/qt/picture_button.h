@@ -1,5 +1,6 @@
 // A picture that acts as a button: its art, a tooltip, its own pointer and a
-// click when the mouse is released over it.
+// click when the mouse is released over it. The second press of a double-click
+// is a double-click, not a click: it acts once.
 #pragma once
 
 #include <QPixmap>
@@ -16,10 +17,12 @@ class PictureButton : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
     QPixmap picture_;
+    bool double_press_ = false;
 };
 
 }  // namespace zv::qt

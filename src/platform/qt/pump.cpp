@@ -10,15 +10,27 @@ Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(scr
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { on_timeout(); });
-    screens_.set_after_input([this] { rearm(); });
+    screens_.set_before_input([this] { hold(); });
+    screens_.set_after_input([this] {
+        release();
+        rearm();
+    });
     screens_.gate().clock = [this] {
-        return clock_.isValid() ? clock_.elapsed() : program_.battle.timers.now();
+        return clock_.isValid() ? now() : program_.battle.timers.now();
     };
 }
 
 void Pump::start() {
     clock_.start();
     rearm();
+}
+
+void Pump::hold() {
+    if (clock_.isValid()) held_since_ = clock_.elapsed();
+}
+
+void Pump::release() {
+    if (clock_.isValid()) held_total_ += clock_.elapsed() - held_since_;
 }
 
 void Pump::rearm() {
@@ -31,7 +43,7 @@ void Pump::rearm() {
         timer_.stop();
         return;
     }
-    const int64_t wait = std::max<int64_t>(0, *due - clock_.elapsed());
+    const int64_t wait = std::max<int64_t>(0, *due - now());
     timer_.start(static_cast<int>(wait));
 }
 
@@ -39,7 +51,7 @@ void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
     if (screens_.busy()) return;
     const int64_t tick_due = program_.battle.timers.slot(TimerId::Tastiera).next_due;
-    program_.advance_to(clock_.elapsed());
+    program_.advance_to(now());
     if (program_.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();

@@ -1,10 +1,12 @@
 // The real-time clock of the game: it wakes when the next battle timer falls
 // due, moves the program's clock to the real time and refreshes the screens.
-// It sleeps between timers and never spins.
+// It sleeps between timers and never spins. The clock stands still while an
+// input handler runs, so a message box left open costs the battle no time.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cstdint>
 
 #include "platform/qt/screens_view.h"
 #include "screens/program.h"
@@ -20,13 +22,21 @@ class Pump {
     // Waits for the next due timer again (after input, which may switch timers).
     void rearm();
 
+    // The battle's time: the real time since the start, less the time spent
+    // inside input handlers.
+    int64_t now() const { return clock_.elapsed() - held_total_; }
+
   private:
     void on_timeout();
+    void hold();
+    void release();
 
     Program& program_;
     Screens& screens_;
     QElapsedTimer clock_;
     QTimer timer_;
+    int64_t held_since_ = 0;
+    int64_t held_total_ = 0;
 };
 
 }  // namespace zv::qt

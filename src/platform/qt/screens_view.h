@@ -49,6 +49,8 @@ class Screens {
 
     // True while an input handler runs: the clock must not move then.
     bool busy() const { return gate_.busy(); }
+    // Runs before every input handler (the pump holds the clock there).
+    void set_before_input(std::function<void()> f) { gate_.before = std::move(f); }
     // Runs after every input handler and its refresh (the pump re-arms there).
     void set_after_input(std::function<void()> f) { after_input_ = std::move(f); }
 

@@ -2,7 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <cmath>
 
 #include "platform/qt/changed_bands.h"
 #include "platform/qt/sheet_loader.h"
@@ -42,11 +41,13 @@ void BoardView::paintEvent(QPaintEvent* event) {
 // On a scaled window a screen pixel is a fraction of a game pixel: the game
 // hears of the game pixel that holds it.
 void BoardView::mousePressEvent(QMouseEvent* event) {
-    if (on_press) on_press(std::floor(event->position().x()), std::floor(event->position().y()));
+    const QPointF p = pointer_.game_pixel(*this, *event);
+    if (on_press) on_press(p.x(), p.y());
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
-    if (on_move) on_move(std::floor(event->position().x()), std::floor(event->position().y()));
+    const QPointF p = pointer_.game_pixel(*this, *event);
+    if (on_move) on_move(p.x(), p.y());
 }
 
 }  // namespace zv::qt

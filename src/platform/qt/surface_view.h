@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/exact_pointer.h"
 #include "platform/raster/image.h"
 
 namespace zv::qt {
@@ -41,6 +42,9 @@ class BoardView : public SurfaceView {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    ExactPointer pointer_;
 };
 
 }  // namespace zv::qt

@@ -42,6 +42,32 @@ QString qstr(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString wrap_words(std::string_view text, qsizetype width) {
+    const QString all = qstr(text);
+    QString out;
+    qsizetype line = 0;  // characters on the line being filled
+    qsizetype i = 0;
+    while (i < all.size()) {
+        qsizetype word = i;
+        while (word < all.size() && all[word] == u' ') ++word;
+        qsizetype end = word;
+        while (end < all.size() && all[end] != u' ') ++end;
+        const qsizetype gap = word - i;
+        const qsizetype length = end - word;
+        if (length == 0) break;  // spaces that end the text
+        if (line > 0 && line + gap + length > width) {
+            out += u'\n';
+            out += all.mid(word, length);
+            line = length;
+        } else {
+            out += all.mid(i, end - i);
+            line += end - i;
+        }
+        i = end;
+    }
+    return out;
+}
+
 void set_text(QLabel* label, const QString& text) {
     if (label->text() != text) label->setText(text);
 }

@@ -25,6 +25,11 @@ QPushButton* make_button(QWidget* parent, QRect place, const QString& caption, c
 
 QString qstr(std::string_view text);
 
+// A tooltip's text in lines of at most `width` characters, broken at the
+// spaces between words: the run of spaces at a break becomes the line break,
+// every word stays as it is, and a word longer than a line has a line of its own.
+QString wrap_words(std::string_view text, qsizetype width = 60);
+
 // Sets a label's text only when it changed.
 void set_text(QLabel* label, const QString& text);
 

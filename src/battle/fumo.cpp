@@ -1,4 +1,4 @@
-#include "render/fumo.h"
+#include "battle/fumo.h"
 
 #include <array>
 

@@ -1,0 +1,104 @@
+// The source tree's layers: every include points down the order
+// platform < battle < render < actions < interaction < screens < platform/qt < apps,
+// and the core below platform/qt includes neither Qt nor SDL.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 8> kOrder{"platform",    "battle",  "render",      "actions",
+                                                 "interaction", "screens", "platform/qt", "apps"};
+constexpr int kFirstOutsideCore = 6;  // platform/qt
+
+// The layer of a path relative to src/, by its longest matching folder.
+std::optional<int> layer_of(const std::string& path) {
+    std::optional<int> best;
+    size_t best_length = 0;
+    for (size_t i = 0; i < kOrder.size(); ++i) {
+        const std::string folder = std::string(kOrder[i]) + "/";
+        if (path.starts_with(folder) && folder.size() > best_length) {
+            best = static_cast<int>(i);
+            best_length = folder.size();
+        }
+    }
+    return best;
+}
+
+// Every include of the tree under `src` that breaks the layers, as
+// "file: include".
+std::vector<std::string> layer_faults(const fs::path& src) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    std::vector<std::string> faults;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        const std::string file = entry.path().lexically_relative(src).generic_string();
+        const auto own = layer_of(file);
+        if (!own) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::smatch m;
+        while (std::getline(in, line)) {
+            if (!std::regex_search(line, m, kInclude)) continue;
+            const std::string target = m[2];
+            bool fault = false;
+            if (m[1] == "\"") {
+                const auto other = layer_of(target);
+                fault = other && *other > *own;
+            } else if (*own < kFirstOutsideCore) {
+                fault = target.starts_with("Q") || target.starts_with("SDL");
+            }
+            if (fault) faults.push_back(file + ": " + target);
+        }
+    }
+    return faults;
+}
+
+class LayerFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() /
+               ("zv_layers_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void write(const std::string& file, const std::string& text) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << text;
+    }
+
+    fs::path root;
+};
+
+TEST(Layers, EveryIncludeOfTheTreePointsDown) {
+    const auto faults = layer_faults(ZV_SOURCE_DIR);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+}
+
+TEST_F(LayerFixture, AnUpwardIncludeIsFound) {
+    write("battle/traps.cpp", "#include \"battle/battle.h\"\n#include \"render/draw.h\"\n");
+    write("render/draw.h", "#include <cmath>\n#include \"battle/battle.h\"\n");
+    write("platform/raster/image.h", "#include \"platform/qt/view.h\"\n");
+    write("screens/program.cpp", "#include <QTimer>\n");
+    write("platform/qt/view.cpp", "#include <QWidget>\n#include \"screens/program.h\"\n");
+    write("apps/script/main.cpp", "#include \"platform/qt/view.h\"\n");
+    auto faults = layer_faults(root);
+    std::sort(faults.begin(), faults.end());
+    EXPECT_EQ(faults, (std::vector<std::string>{"battle/traps.cpp: render/draw.h",
+                                                "platform/raster/image.h: platform/qt/view.h",
+                                                "screens/program.cpp: QTimer"}));
+}
+
+}  // namespace
