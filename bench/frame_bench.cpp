@@ -12,7 +12,6 @@
 #include "platform/raster/raster_platform.h"
 #include "render/board_renderer.h"
 #include "render/portraits.h"
-#include "render/smoke.h"
 #include "screens/main_tick.h"
 
 namespace zv {
@@ -167,7 +166,7 @@ void BM_frame_worst(benchmark::State& state) {
 BENCHMARK(BM_frame_worst);
 
 // A main tick in which nothing visible changes: the scene stands still
-// between two blinks.
+// between two blinks, every staff at rest.
 void BM_frame_unchanged(benchmark::State& state) {
     QuietPlatform p;
     give_sheets_pictures(p);
@@ -175,9 +174,11 @@ void BM_frame_unchanged(benchmark::State& state) {
     set_the_scene(b);
     b.blittarosso = false;
     b.proiettili.attivo = false;
-    Tastiera_Timer(b);
+    b.maghi[3].ANIMA = 1;
+    Frames frames(Painting::WhenChanged);
+    Tastiera_Timer(b, frames, true);
     for (auto _ : state) {
-        Tastiera_Timer(b);
+        Tastiera_Timer(b, frames, true);
         benchmark::DoNotOptimize(p.surface(Surface::P).pixels.data());
         benchmark::ClobberMemory();
     }

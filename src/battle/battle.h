@@ -68,6 +68,7 @@ struct Battle {
     mago& current() { return maghi[roster_slot(indice)]; }
     // The wizard standing on a cell (slot 0 when it is empty).
     mago& on_cell(int x, int y) { return maghi[roster_slot(occupante(x, y))]; }
+    const mago& on_cell(int x, int y) const { return maghi[roster_slot(occupante(x, y))]; }
     // A roster index held as a number; one outside the roster reads slot 0.
     static int roster_slot(double i);
     // The last slot of a loop over the wizards on the board, 1 to nmaghi, kept

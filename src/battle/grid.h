@@ -25,6 +25,9 @@ class Grid {
 
     static bool inside(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
 
+    // Two grids are equal when every cell is.
+    friend bool operator==(const Grid& a, const Grid& b) { return a.cells_ == b.cells_; }
+
   private:
     static int index(double v) {
         const double r = round_half_even(v);

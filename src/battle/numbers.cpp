@@ -43,9 +43,4 @@ std::string decimal_text(double v) {
     return buf;
 }
 
-double Rng::next() {
-    // 53 random bits make every double in [0, 1) reachable with equal spacing.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
-
 }  // namespace zv

@@ -45,7 +45,8 @@ class Whole16 {
 class Rng {
   public:
     void seed(uint64_t s) { engine_.seed(s); }
-    double next();
+    // 53 random bits make every double in [0, 1) reachable with equal spacing.
+    double next() { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
     // A uniform whole number from 0 to n - 1.
     int roll(int n) { return static_cast<int>(next() * n); }
     // A uniform whole number from a to b: a + floor(r * (b - a + 1)).

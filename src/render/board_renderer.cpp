@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "battle/battle.h"
-#include "battle/turns.h"
+#include "battle/scene_step.h"
 #include "render/draw.h"
 #include "render/portraits.h"
 #include "render/smoke.h"
@@ -18,19 +18,19 @@ constexpr double kVoid = 99;
 constexpr double kBottomBorder = 98;
 constexpr double kFloor = 0;
 
-void blend_tile(Battle& b, SheetId sheet, int dx, int dy, double alpha) {
+void blend_tile(const Battle& b, SheetId sheet, int dx, int dy, double alpha) {
     const int a = std::clamp(pixel(alpha), 0, 255);
     b.platform.alpha_blend(Surface::P, {dx, dy, 32, 32}, sheet, {0, 0, 32, 32},
                            static_cast<uint8_t>(a));
 }
 
-void edge_line(Battle& b, double x0, double y0, double x1, double y1) {
+void edge_line(const Battle& b, double x0, double y0, double x1, double y1) {
     b.platform.line(Surface::P, {pixel(x0), pixel(y0)}, {pixel(x1), pixel(y1)}, kBlack);
 }
 
 // The ground marker under a living wizard of a team: the selected one's marker
 // takes the blink phase into its picture.
-void draw_marker(Battle& b, const mago& m, int px, int yc) {
+void draw_marker(const Battle& b, const mago& m, int px, int yc) {
     if (!m.vivo || m.GIOCATORE == 0) return;
     const auto sheet = m.SELEZIONATO ? sheet_family("CPGS", m.GIOCATORE + pixel(b.klj))
                                      : sheet_family("CPG", m.GIOCATORE);
@@ -39,7 +39,7 @@ void draw_marker(Battle& b, const mago& m, int px, int yc) {
 
 }  // namespace
 
-void draw_cell(Battle& b, int x, int y) {
+void draw_cell(const Battle& b, Rng& alphas, int x, int y) {
     const int px = 32 * (x - 1);
     const int py = 32 * (y - 1);
     const double pav = b.pavimento(x, y);
@@ -60,17 +60,15 @@ void draw_cell(Battle& b, int x, int y) {
         if (left < pav) edge_line(b, px, yc_exact, px, py + 64 - h);
         if (pav != b.pavimento(x, y - 1)) edge_line(b, px, yc_exact, px + 32, yc_exact);
         if (pav != b.pavimento(x, y + 1)) edge_line(b, px, yc_exact + 32, px + 32, yc_exact + 32);
-        if (b.fumo_cella(x, y) != 0) draw_smoke(b, px, py, h);
+        if (b.fumo_cella(x, y) != 0) draw_smoke(b, alphas, px, py, h);
     }
 
     if (const double trap = b.trappole(x, y); trap != 0)
         keyed_copy(b, Surface::P, SheetId::trap, pixel(32 * trap), 32 * b.animazione_trappole - 32,
                    32, 32, px, yc);
 
-    const int slot = Battle::roster_slot(b.indice);
-    const mago& w = b.maghi[slot];
-    b.distanza[slot] = straight_distance(x - w.POSX, y - w.POSY);
-    const double d = b.distanza[slot];
+    const mago& w = b.maghi[Battle::roster_slot(b.indice)];
+    const double d = straight_distance(x - w.POSX, y - w.POSY);
     const bool floor = kind == kFloor;
     if (floor && w.MOD_PASSI && d <= w.MV && b.occupante(x, y) == 0 && b.fossi(x, y) == 0)
         blend_tile(b, SheetId::passo, px, yc, 128);
@@ -85,20 +83,27 @@ void draw_cell(Battle& b, int x, int y) {
     if (b.occupante(x, y) == 9) keyed_tile(b, Surface::P, SheetId::evocazione, px, yc - 16);
 }
 
-void draw_cells(Battle& b) {
+void draw_cells(const Battle& b) {
+    // The smoke's alphas come from where the battle's generator stands; the
+    // scene step moves the generator itself on by as many draws.
+    Rng alphas = b.rng;
     for (int y = 1; y <= 18; ++y)
-        for (int x = 1; x <= 15; ++x) draw_cell(b, x, y);
+        for (int x = 1; x <= 15; ++x) draw_cell(b, alphas, x, y);
 }
 
-void disegna_scena(Battle& b) {
+void paint_scene(const Battle& b) {
     b.platform.clear(Surface::P);
     draw_cells(b);
     draw_wizards(b);
     draw_projectile(b);
-    regola_scatto(b);
     draw_portrait_column(b);
     b.platform.show(Surface::P);
     for (int k = 0; k < 6; ++k) b.platform.show(magoz(k));
+}
+
+void disegna_scena(Battle& b) {
+    paint_scene(b);
+    scene_step(b);
 }
 
 }  // namespace zv

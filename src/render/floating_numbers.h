@@ -8,6 +8,6 @@ struct mago;
 
 // Draws the red and then the blue number over wizard `w` on the board, when
 // they are showing for it.
-void draw_floating_numbers(Battle& b, const mago& w);
+void draw_floating_numbers(const Battle& b, const mago& w);
 
 }  // namespace zv

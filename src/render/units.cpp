@@ -11,35 +11,24 @@ constexpr Rgb kGaugeFrame{255, 255, 255};
 constexpr Rgb kGaugeLost{255, 0, 0};
 constexpr Rgb kGaugeLeft{0, 255, 0};
 
-void draw_layers(Battle& b, const mago& w, int x0, double yb) {
+void draw_layers(const Battle& b, const mago& w, int x0, double yb) {
     const int body_y = pixel(yb - 12);
     keyed_tile(b, Surface::P, aniOmino(w.pelle_pietra ? 7 : 0), x0, body_y);
     keyed_copy(b, Surface::P, SheetId::abiti_0, pixel(32 * (w.ANIMA - 1)), pixel(32 * w.tunica), 32,
                32, x0, body_y);
     keyed_copy(b, Surface::P, SheetId::cappelli, pixel(16 * w.testa),
                pixel(16 * w.testa_colore + 1), 16, 17, x0 + 7, pixel(yb - 18));
-    const int staff_y = pixel(yb - 12 + w.bastone_y_giu - w.bastone_y_su);
+    const int staff_y = staff_top(w, yb);
     if (w.bastonefuoco)
         keyed_tile(b, Surface::P, GFX(1), x0, staff_y);
     else
         keyed_copy(b, Surface::P, SheetId::mano, pixel(32 * w.arma), 0, 32, 32, x0, staff_y);
 }
 
-// The staff sinks by a tenth of a pixel a frame, then rises back, unless the
-// wizard stands at rest; the cycle closes whatever the pose.
-void advance_staff_bob(mago& w) {
-    if (w.ANIMA != 1 && w.bastone_y_giu < 5) w.bastone_y_giu += 0.1;
-    if (w.ANIMA != 1 && w.bastone_y_giu >= 5) w.bastone_y_su += 0.1;
-    if (w.bastone_y_su >= 5) {
-        w.bastone_y_giu = 0;
-        w.bastone_y_su = 0;
-    }
-}
-
 // A two-pixel column, 23 tall, turning red from the top at 0.23 pixel per lost
 // hit point. Past 100 lost points the green box's corners cross and it hangs
 // below the gauge.
-void draw_gauge(Battle& b, const mago& w, int x0, double yb) {
+void draw_gauge(const Battle& b, const mago& w, int x0, double yb) {
     const double lost = (static_cast<double>(w.HPMAX) - w.hp) / 100 * 23;
     b.platform.box(Surface::P, {x0, pixel(yb - 10)}, {x0 + 3, pixel(yb + 14)}, kGaugeFrame);
     b.platform.box(Surface::P, {x0 + 1, pixel(yb - 9)}, {x0 + 2, pixel(yb + 13)}, kGaugeLost);
@@ -47,7 +36,7 @@ void draw_gauge(Battle& b, const mago& w, int x0, double yb) {
                    kGaugeLeft);
 }
 
-void draw_wizard(Battle& b, mago& w) {
+void draw_wizard(const Battle& b, const mago& w) {
     const int x0 = pixel(32 * (w.POSX - 1));
     const double yb = 32 * (w.POSY - 1) - 2 * b.pavimento(w.POSX, w.POSY);
     if (!(w.hp > 0 && w.vivo)) {
@@ -55,7 +44,6 @@ void draw_wizard(Battle& b, mago& w) {
         return;
     }
     if (!w.teletrasporto) draw_layers(b, w, x0, yb);
-    advance_staff_bob(w);
     draw_gauge(b, w, x0, yb);
     draw_floating_numbers(b, w);
     if (w.Colpito_magia) keyed_tile(b, Surface::P, SheetId::Colpito_magia, x0 - 2, pixel(yb - 10));
@@ -71,11 +59,11 @@ void draw_wizard(Battle& b, mago& w) {
 
 }  // namespace
 
-void draw_wizards(Battle& b) {
+void draw_wizards(const Battle& b) {
     for (int i = 1; i <= b.last_wizard(); ++i) draw_wizard(b, b.maghi[i]);
 }
 
-void draw_projectile(Battle& b) {
+void draw_projectile(const Battle& b) {
     if (!b.proiettili.attivo) return;
     SheetId sprite;
     switch (b.GFX) {

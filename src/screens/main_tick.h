@@ -1,11 +1,49 @@
-// The main tick of the battle, every 10 ms.
+// The main tick of the battle, every 10 ms, and how its frames are painted.
 #pragma once
+
+#include <optional>
+
+#include "battle/battle.h"
+#include "render/scene_painter.h"
 
 namespace zv {
 
-struct Battle;
+// When the main tick paints its frame.
+enum class Painting {
+    // Every tick paints, as the rules tell it.
+    EveryTick,
+    // Only the newest of the ticks due at once paints, and only when its
+    // picture differs from the one on screen (the game).
+    WhenChanged,
+    // Nothing is painted until asked; then the newest tick's frame is (the
+    // scenario runner).
+    OnRequest,
+};
 
-// Traps strike, the dead fall, and the whole scene is redrawn.
-void Tastiera_Timer(Battle& b);
+// The frames of the main tick: painted as the chosen way says.
+class Frames {
+  public:
+    explicit Frames(Painting painting = Painting::EveryTick) : painting_(painting) {}
+
+    void set_painting(Painting painting) { painting_ = painting; }
+
+    // The frame of a main tick, at its place in the tick; `newest` when no
+    // later tick is due at the same time.
+    void at_tick(const Battle& b, bool newest);
+
+    // Paints the frame of the newest tick, if it is waiting to be painted.
+    void paint_waiting();
+
+  private:
+    Painting painting_;
+    ScenePainter painter_;
+    // The battle as it stood at the paint point of the newest tick, while its
+    // frame waits to be painted.
+    std::optional<Battle> waiting_;
+};
+
+// Traps strike and the dead fall; then the frame: its pictures, as `frames`
+// paints them, and what it changes in the battle.
+void Tastiera_Timer(Battle& b, Frames& frames, bool newest);
 
 }  // namespace zv

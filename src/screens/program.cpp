@@ -69,6 +69,7 @@ void Program::start(std::optional<uint64_t> seed) {
 
 void Program::advance_to(int64_t t) {
     if (state(Window::Livello) == WindowState::Unloaded) return;
+    advancing_to_ = t;
     battle.timers.advance_to(t, [this](TimerId id) { on_timer(id); });
 }
 
@@ -76,7 +77,10 @@ void Program::on_timer(TimerId id) {
     Battle& b = battle;
     switch (id) {
         case TimerId::Tastiera:
-            Tastiera_Timer(b);
+            // Every frame takes sprites, painted or not: the first loads the sprite holder.
+            load(Window::grafica);
+            // Of several ticks due at once, the last one's frame is the one shown.
+            Tastiera_Timer(b, frames, b.timers.slot(TimerId::Tastiera).next_due > advancing_to_);
             break;
         case TimerId::trappo:
             trappo_Timer(b);

@@ -9,6 +9,7 @@
 
 #include "battle/battle.h"
 #include "screens/gruppo.h"
+#include "screens/main_tick.h"
 #include "screens/sprite_watch.h"
 
 namespace zv {
@@ -60,6 +61,8 @@ class Program {
 
     Battle battle;
     Gruppo gruppo;
+    // How the main tick's frames are painted.
+    Frames frames;
 
   private:
     void on_timer(TimerId id);
@@ -67,6 +70,8 @@ class Program {
     void load(Window w);
 
     std::array<WindowState, kWindowCount> windows_{};
+    // Where the clock is being moved to.
+    int64_t advancing_to_ = 0;
 };
 
 // Finds an element by name and index (`Picture8`, `magia(7)`) or by caption.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/battle.h"
+#include "battle/scene_step.h"
 #include "render/board_renderer.h"
 #include "support/recording_platform.h"
 
@@ -87,7 +88,8 @@ inline Call box(Point a, Point b, Rgb c) {
 
 inline std::vector<Call> Scene::cell(int x, int y) {
     platform.calls.clear();
-    draw_cell(b, x, y);
+    Rng alphas = b.rng;
+    draw_cell(b, alphas, x, y);
     return platform.calls;
 }
 

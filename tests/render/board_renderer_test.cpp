@@ -239,6 +239,7 @@ TEST_F(CellStage, DistanceOfTheCurrentWizardIsLeftAtTheLastCell) {
     b.indice = 2;
     place(2, 3, 4);
     draw_cells(b);
+    scene_step(b);
     EXPECT_DOUBLE_EQ(b.distanza[2], std::hypot(15 - 3, 18 - 4));
     EXPECT_EQ(b.distanza[1], 0);
     EXPECT_EQ(with_op("alpha_blend").size(), 270u);

@@ -46,6 +46,7 @@ TEST_F(Portraits, ColumnShowsTheFirstSixWizardsWithTheirTeams) {
             std::string(1, 'W').append(std::to_string(i));
     }
     draw_portrait_column(b);
+    scene_step(b);
     for (int k = 0; k < 6; ++k) {
         const Surface s = magoz(k);
         EXPECT_EQ(on(s), (std::vector<Call>{
@@ -68,12 +69,14 @@ TEST_F(Portraits, FallenWizardKeepsItsLastNameAndFrame) {
     mago& w = place(2, 5, 5, 1);
     w.nome = "Ferol";
     draw_portrait_column(b);
+    scene_step(b);
     EXPECT_EQ(b.screen.Shape1_fill[1], (Rgb{0, 0, 255}));
     w.hp = 0;
     w.nome = "renamed";
     w.GIOCATORE = 2;
     platform.calls.clear();
     draw_portrait_column(b);
+    scene_step(b);
     EXPECT_EQ(on(Surface::magoz1),
               (std::vector<Call>{clear(Surface::magoz1), keyed(SheetId::aniOmino_6, {0, 0, 32, 32},
                                                                0, 0, Surface::magoz1)}));

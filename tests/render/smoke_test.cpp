@@ -64,7 +64,8 @@ TEST_F(Smoke, DrawBlendsTheFirst199ParticlesAroundTheAnchor) {
     b.fumi[2] = {1.5, 0.5, 20, 6};
     b.fumi[200] = {0, 0, 20, 3};
     Rng r = b.rng;
-    draw_smoke(b, 64, 96, 4);  // anchor at (64, 108)
+    Rng alphas = b.rng;
+    draw_smoke(b, alphas, 64, 96, 4);  // anchor at (64, 108)
     const auto v = smoke_calls();
     ASSERT_EQ(v.size(), 199u);
     EXPECT_EQ(v[0].sheet, SheetId::fumo_5);

@@ -30,6 +30,7 @@ class Units : public test::BoardTest {
     std::vector<Call> frame() {
         platform.calls.clear();
         draw_wizards(b);
+        scene_step(b);
         return platform.calls;
     }
     mago& w;

@@ -57,10 +57,13 @@ int main(int argc, char** argv) {
     zv::script::ScriptPlatform platform([&] { return program->battle.timers.now(); });
     zv::qt::load_sheets(platform);
     program = std::make_unique<zv::Program>(platform);
+    // Frames are painted only for a screenshot.
+    program->frames.set_painting(zv::Painting::OnRequest);
     zv::qt::Screens screens(*program, platform);
 
     zv::script::Runner runner(
         *program, platform, std::cout, [&](const std::string& path) -> std::optional<std::string> {
+            program->frames.paint_waiting();
             screens.refresh();
             if (!screens.grab_livello().save(QString::fromStdString(path), "PNG"))
                 return "cannot write " + path;

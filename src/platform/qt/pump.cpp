@@ -5,6 +5,8 @@
 namespace zv::qt {
 
 Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(screens) {
+    // Of the ticks due at once only the newest is shown, and only if it changed.
+    program_.frames.set_painting(Painting::WhenChanged);
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { on_timeout(); });

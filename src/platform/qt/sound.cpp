@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -38,40 +39,72 @@ class QuietStandardError {
     int saved_;
 };
 
+// How long the device stays open after a sound ends, for the next one.
+constexpr int kLingerMs = 1000;
+// When the audio library is started and a device found, once the game is on screen.
+constexpr int kWarmUpMs = 300;
+
 bool open_device() {
-    // The game ends through its windows; SDL must leave the signals to their defaults.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+// Bytes of one second of sound as the device plays it.
+int bytes_per_second() {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    return frequency * channels * SDL_AUDIO_BITSIZE(format) / 8;
 }
 
 }  // namespace
 
 Sound::Sound() {
+    silence_.setSingleShot(true);
+    QObject::connect(&silence_, &QTimer::timeout, [this] { close_when_silent(); });
+    // Finding the device can take tens of milliseconds: done ahead of the first sound.
+    QTimer::singleShot(kWarmUpMs, [this] {
+        if (!ready_ && open()) silence_.start(0);
+    });
+}
+
+Sound::~Sound() {
+    if (open_) {
+        stop();
+        Mix_CloseAudio();
+    }
+    if (ready_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Sound::open() {
+    if (open_) return true;
+    if (!ready_) {
+        // The game ends through its windows; SDL must leave the signals to their defaults.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ready_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!ready_) return false;
+    }
     {
         const QuietStandardError quiet;
         open_ = open_device();
     }
     if (!open_) {
         // No usable device: SDL's dummy driver keeps the calls working in silence.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        open_ = open_device();
+        ready_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        open_ = ready_ && open_device();
     }
-    if (open_) Mix_AllocateChannels(1);
+    if (!open_) return false;
+    Mix_AllocateChannels(1);
+    bytes_per_second_ = bytes_per_second();
+    const char* driver = SDL_GetCurrentAudioDriver();
+    audible_ = driver && std::string_view(driver) != "dummy";
+    return true;
 }
 
-Sound::~Sound() {
-    if (!open_) return;
-    stop();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool Sound::audible() const {
-    const char* driver = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
-    return driver && std::string_view(driver) != "dummy";
+bool Sound::audible() {
+    if (!ready_ && open()) silence_.start(0);
+    return audible_;
 }
 
 void Sound::stop() {
@@ -81,10 +114,24 @@ void Sound::stop() {
 }
 
 void Sound::play(const std::filesystem::path& file) {
-    if (!open_) return;
+    if (!open()) return;
     stop();
     chunk_ = Mix_LoadWAV(file.string().c_str());
     if (chunk_) Mix_PlayChannel(0, chunk_, 0);
+    const int64_t length_ms =
+        chunk_ && bytes_per_second_ > 0 ? int64_t{chunk_->alen} * 1000 / bytes_per_second_ : 0;
+    silence_.start(static_cast<int>(length_ms) + kLingerMs);
+}
+
+void Sound::close_when_silent() {
+    if (!open_) return;
+    if (Mix_Playing(0)) {
+        silence_.start(kLingerMs);
+        return;
+    }
+    stop();
+    Mix_CloseAudio();
+    open_ = false;
 }
 
 }  // namespace zv::qt

@@ -1,7 +1,11 @@
 // Sound effects through SDL2_mixer on one channel: a new sound stops the last.
-// Without an audio device everything stays silent.
+// Without an audio device everything stays silent. The audio library starts
+// shortly after the game is on screen; the device is opened when a sound starts
+// and closed a second after the last one ends, so that no audio thread runs
+// while nothing plays.
 #pragma once
 
+#include <QTimer>
 #include <filesystem>
 
 struct Mix_Chunk;
@@ -17,14 +21,22 @@ class Sound {
 
     // Starts a wave file without waiting; a file that cannot be read is silence.
     void play(const std::filesystem::path& file);
-    // False when no sound device answered and everything stays silent.
-    bool audible() const;
+    // False when no sound device answered and everything stays silent. Starts
+    // the audio library if it has not started yet.
+    bool audible();
 
   private:
+    bool open();
     void stop();
+    // Closes the device once the sound has ended, or looks again a little later.
+    void close_when_silent();
 
+    bool ready_ = false;
     bool open_ = false;
+    bool audible_ = false;
     Mix_Chunk* chunk_ = nullptr;
+    int bytes_per_second_ = 0;
+    QTimer silence_;
 };
 
 }  // namespace zv::qt
