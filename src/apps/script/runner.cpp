@@ -55,7 +55,7 @@ std::optional<int64_t> whole(std::string_view s, bool allow_sign) {
 
 // `[SCREEN.]NAME`: the screen and the rest.
 std::pair<std::optional<Window>, std::string_view> screen_prefix(std::string_view s) {
-    for (Window w : {Window::Livello, Window::Startmenu, Window::gruppo}) {
+    for (Window w : kWindows) {
         const std::string prefix = std::string(window_name(w)) + ".";
         if (s.substr(0, prefix.size()) == prefix) return {w, s.substr(prefix.size())};
     }
