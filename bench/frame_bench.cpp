@@ -8,9 +8,12 @@
 #include "battle/battle.h"
 #include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
+#include "battle/smoke.h"
 #include "platform/raster/raster_platform.h"
 #include "render/board_renderer.h"
 #include "render/portraits.h"
+#include "render/smoke.h"
+#include "screens/main_tick.h"
 
 namespace zv {
 namespace {
@@ -114,32 +117,75 @@ void set_the_scene(Battle& b) {
     b.proiettili.y = (w.POSY + b.maghi[5].POSY) / 2 + 0.3;
 }
 
-long long frame_pixels() {
+// Everything a frame can draw at once: smoke from every cell, red and blue
+// numbers over every wizard, the three highlights of the current wizard, and
+// the bolt.
+void set_the_worst_scene(Battle& b) {
+    set_the_scene(b);
+    for (int y = 1; y <= 18; ++y)
+        for (int x = 1; x <= 15; ++x) b.fumo_cella(x, y) = 1;
+    Timer1_Timer(b);
+    mago& w = b.current();
+    w.attacco_fisico = true;
+    w.attacco_magico = true;
+    for (int i = 1; i <= 8; ++i) b.maghi[i].colpito = b.maghi[i].magito = true;
+    b.manausato = 20;
+    mostramana(b);
+}
+
+long long frame_pixels(void (*scene)(Battle&)) {
     CountingPlatform p;
     give_sheets_pictures(p);
     Battle b(p);
-    set_the_scene(b);
+    scene(b);
     p.pixels = 0;
     disegna_scena(b);
     return p.pixels;
 }
 
-void BM_frame(benchmark::State& state) {
+void draw_frames(benchmark::State& state, void (*scene)(Battle&)) {
     QuietPlatform p;
     give_sheets_pictures(p);
     Battle b(p);
-    set_the_scene(b);
+    scene(b);
     for (auto _ : state) {
         disegna_scena(b);
         benchmark::DoNotOptimize(p.surface(Surface::P).pixels.data());
         benchmark::ClobberMemory();
     }
-    state.counters["dst_pixels"] = static_cast<double>(frame_pixels());
+    state.counters["dst_pixels"] = static_cast<double>(frame_pixels(scene));
+}
+
+void BM_frame(benchmark::State& state) {
+    draw_frames(state, set_the_scene);
 }
 BENCHMARK(BM_frame);
 
+void BM_frame_worst(benchmark::State& state) {
+    draw_frames(state, set_the_worst_scene);
+}
+BENCHMARK(BM_frame_worst);
+
+// A main tick in which nothing visible changes: the scene stands still
+// between two blinks.
+void BM_frame_unchanged(benchmark::State& state) {
+    QuietPlatform p;
+    give_sheets_pictures(p);
+    Battle b(p);
+    set_the_scene(b);
+    b.blittarosso = false;
+    b.proiettili.attivo = false;
+    Tastiera_Timer(b);
+    for (auto _ : state) {
+        Tastiera_Timer(b);
+        benchmark::DoNotOptimize(p.surface(Surface::P).pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_frame_unchanged);
+
 void BM_memcpy_floor(benchmark::State& state) {
-    const size_t bytes = static_cast<size_t>(frame_pixels()) * sizeof(uint32_t);
+    const size_t bytes = static_cast<size_t>(frame_pixels(set_the_scene)) * sizeof(uint32_t);
     std::vector<char> from(bytes, 1), to(bytes, 0);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), bytes);

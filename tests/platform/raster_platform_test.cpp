@@ -113,6 +113,35 @@ TEST_F(Raster, BlendIsTheNearestValueForEveryChannelPairAndAlpha) {
     EXPECT_EQ(mismatches, 0);
 }
 
+TEST_F(Raster, BlendOfAOneColourSheetIsTheNearestValue) {
+    // A one-colour source takes a path of its own: every destination value of
+    // every channel under every alpha, for a spread of source values.
+    Image dst(256, 1);
+    for (int x = 0; x < 256; ++x) dst.row(0)[x] = argb(x, 255 - x, x ^ 0x5A);
+    p.set_sheet(SheetId::sfondo, dst);
+    auto channel = [](uint32_t px, int shift) { return static_cast<int>((px >> shift) & 0xFF); };
+    long mismatches = 0;
+    for (int s = 0; s <= 255; s += 3) {
+        const uint32_t colour = argb(s, 255 - s, s / 2);
+        p.set_sheet(SheetId::passo, Image(256, 1, colour));
+        for (int a = 0; a <= 255; ++a) {
+            p.bit_blt(Surface::P, {0, 0, 256, 1}, SheetId::sfondo, {0, 0});
+            p.alpha_blend(Surface::P, {0, 0, 256, 1}, SheetId::passo, {0, 0, 256, 1},
+                          static_cast<uint8_t>(a));
+            for (int x = 0; x < 256; ++x) {
+                const uint32_t got = at(x, 0);
+                mismatches += (got >> 24) != 0xFF;
+                for (int shift : {0, 8, 16}) {
+                    const int c = channel(colour, shift), d = channel(dst.at(x, 0), shift);
+                    const double exact = c * a / 255.0 + d * (1 - a / 255.0);
+                    mismatches += channel(got, shift) != static_cast<int>(std::floor(exact + 0.5));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST_F(Raster, KeyedSheetsUnderOtherOperations) {
     // The decoration strip keeps its red key as transparent pixels; with another
     // key, an opaque copy or a blend those pixels count as red.

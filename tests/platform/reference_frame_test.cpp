@@ -142,9 +142,31 @@ void set_the_scene(Battle& b) {
     for (int n = 0; n < 5; ++n) Timer1_Timer(b);
 }
 
-TEST(ReferenceFrame, RasterFramesMatchAPlainDrawing) {
+// The solid tiles as the game has them: one colour each.
+void give_solid_tiles_one_colour(RasterPlatform& p) {
+    const std::array<std::pair<SheetId, uint32_t>, 11> tiles{{
+        {SheetId::P0, argb(0, 0, 0)},
+        {SheetId::luce, argb(255, 255, 255)},
+        {SheetId::passo, argb(0, 0, 255)},
+        {SheetId::pugno, argb(255, 128, 0)},
+        {SheetId::fumo_0, argb(255, 255, 255)},
+        {SheetId::fumo_1, argb(255, 255, 0)},
+        {SheetId::fumo_2, argb(255, 128, 0)},
+        {SheetId::fumo_3, argb(255, 0, 0)},
+        {SheetId::fumo_4, argb(0, 255, 0)},
+        {SheetId::fumo_5, argb(128, 128, 255)},
+        {SheetId::fumo_6, argb(64, 64, 64)},
+    }};
+    for (const auto& [id, colour] : tiles)
+        p.set_sheet(id, Image(sheet_info(id).width, sheet_info(id).height, colour));
+}
+
+class ReferenceFrame : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ReferenceFrame, RasterFramesMatchAPlainDrawing) {
     test::RecordingPlatform fast;
     give_sheets_pictures(fast);
+    if (GetParam()) give_solid_tiles_one_colour(fast);
     PlainPlatform plain(fast);
     Battle a(fast), b(plain);
     set_the_scene(a);
@@ -163,6 +185,9 @@ TEST(ReferenceFrame, RasterFramesMatchAPlainDrawing) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MadeUpTiles, ReferenceFrame, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(SolidTiles, ReferenceFrame, ::testing::Values(true));
 
 }  // namespace
 }  // namespace zv

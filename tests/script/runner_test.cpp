@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "apps/script/state_dump.h"
+#include "screens/state_dump.h"
 
 namespace zv::script {
 namespace {

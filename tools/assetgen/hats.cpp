@@ -115,11 +115,12 @@ const PixelMap kShapes[] = {
     },
 };
 
-// Bands of the sheet, top to bottom.
+// Bands of the sheet, top to bottom. No colour is red or blue: on the board a
+// red or blue hat would pass for a team sign.
 constexpr Rgb kHatColours[] = {
-    hex(0xC82828), hex(0xE67814), hex(0xE6C832), hex(0x3CA03C), hex(0x1E6432), hex(0x28A0A0),
-    hex(0x64AAE6), hex(0x2846C8), hex(0x1E1E64), hex(0x7832B4), hex(0xC83CA0), hex(0xF08CB4),
-    hex(0x82552D), hex(0x8C8C8C), hex(0x2D2D32), hex(0xE6E6DC),
+    hex(0xE6AA1E), hex(0xE6D232), hex(0xA0D23C), hex(0x3CAA46), hex(0x1E6E3C), hex(0x28A096),
+    hex(0x8CDCB4), hex(0x8C3CD2), hex(0x5A2878), hex(0xB43CB4), hex(0xF0C8D2), hex(0x8C7841),
+    hex(0x8C8C8C), hex(0x2D2D32), hex(0xE6E6DC), hex(0x787D2D),
 };
 
 Image hat(int shape, Rgb colour) {
@@ -136,8 +137,8 @@ Image hat(int shape, Rgb colour) {
            {'s', hex(0xFAF0A0)},
            {'p', hex(0xF0F0E6)},
            {'P', hex(0xB4B4AA)},
-           {'j', hex(0x3CC8E6)},
-           {'J', hex(0xC8F5FF)}});
+           {'j', hex(0x32C878)},
+           {'J', hex(0xC8FFDC)}});
     outline(img, kRedKey, wizard::kInk, false, 2, wizard::kHatBand);
     return img;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "desktop_icons.h"
 #include "families.h"
 #include "ico_file.h"
 #include "png_file.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
         fs::create_directories(out / "Mouse");
         writeIco(pointingHand(), kPointerClear, out / "Mouse/Hand.ico");
         writeIco(attackSword(), kPointerClear, out / "Mouse/spadaAttacco3.ico");
+        writeDesktopIcons(pictures.get("screens/app_icon.png").image, out / "icons");
 
         pictures.add("Mouse/Hand.ico", pointingHand(), kPointerClear);
         pictures.add("Mouse/spadaAttacco3.ico", attackSword(), kPointerClear);

@@ -1,5 +1,5 @@
-// Markers: the ring on the ground under a wizard (CPG), the blinking ring under
-// the selected one (CPGS, two pictures per team) and the turn markers beside
+// Markers: the disc on the ground under a wizard (CPG), the blinking disc and
+// brackets of the selected one (CPGS, two pictures per team) and the turn markers beside
 // the hat (t_dafare, t_fatto).
 #include <cmath>
 
@@ -10,9 +10,17 @@ namespace zv::art {
 
 namespace {
 
-// The ring lies round the wizard's feet: the game draws it 8 px above the
-// cell, so its middle row 26 is the cell's row 18.
-constexpr Point kFeet = {15.0, 26.0};
+// The marker is drawn 8 px above the cell, the figure 12 px above it: the
+// figure's feet stand on the marker's row 26, its robe covers columns 7..22
+// from row 8 down and its hat reaches above the frame. A disc under the feet,
+// as wide as the cell, and a ring of light round the whole figure carry the
+// team's colour where the figure leaves the floor bare.
+constexpr Point kDisc = {16.0, 25.0};
+constexpr double kDiscX = 15.8;
+constexpr double kDiscY = 6.6;
+constexpr Point kAura = {16.0, 16.5};
+constexpr double kAuraX = 14.9;
+constexpr double kAuraY = 14.9;
 
 void ellipseRing(Image& img, Point c, double rx, double ry, double width, Rgb colour) {
     for (int y = 0; y < img.height(); ++y)
@@ -24,34 +32,57 @@ void ellipseRing(Image& img, Point c, double rx, double ry, double width, Rgb co
         }
 }
 
-Image groundRing(Rgb team) {
+// A team's sign: a ring round the figure and a disc under it, each with a
+// bright rim round a full body of the team's colour, darker where the feet stand.
+void teamDisc(Image& img, Rgb rim, Rgb body, Rgb heart) {
+    const Rgb edge = scaled(body, 0.4);
+    ellipseRing(img, kAura, kAuraX + 0.6, kAuraY + 0.6, 4.2, edge);
+    ellipseRing(img, kAura, kAuraX, kAuraY, 3.0, body);
+    ellipseRing(img, kAura, kAuraX, kAuraY, 1.2, rim);
+    ellipse(img, kDisc, kDiscX + 0.2, kDiscY + 0.6, edge);
+    ellipse(img, kDisc, kDiscX, kDiscY, body);
+    ellipse(img, {kDisc.x, kDisc.y - 0.5}, kDiscX - 6, kDiscY - 2.5, heart);
+    ellipseRing(img, kDisc, kDiscX, kDiscY, 1.7, rim);
+}
+
+Image groundDisc(Rgb team) {
     Image img(32, 32, kWhiteKey);
-    ellipse(img, kFeet, 12.5, 5.0, scaled(team, 0.45));
-    ellipseRing(img, kFeet, 12.5, 5.0, 1.6, team);
-    ellipseRing(img, kFeet, 12.5, 5.0, 0.7, scaled(team, 0.6));
+    teamDisc(img, mixed(team, hex(0xFFFFFF), 0.35), team, scaled(team, 0.75));
     return img;
 }
 
-// The selected ring: brighter, thicker and fenced by four arrows; the two
-// blink pictures swap the ring's glow and push the arrows in and out.
-Image selectedRing(Rgb team, int phase) {
+// Four corner brackets that frame the whole figure, from above its shoulders
+// to beside its feet.
+void brackets(Image& img, Rgb colour) {
+    const Rgb ink = hex(0x14141C);
+    Image marks(32, 32, kWhiteKey);
+    for (const int side : {0, 1})
+        for (const int end : {0, 1}) {
+            const int x = side == 0 ? 1 : 26;
+            const int y = end == 0 ? 1 : 26;
+            const int corner_x = side == 0 ? x : x + 4;
+            const int corner_y = end == 0 ? y : y + 4;
+            marks.fillRect(x, corner_y, 5, 1, colour);
+            marks.fillRect(corner_x, y, 1, 5, colour);
+            marks.fillRect(x, corner_y + (end == 0 ? 1 : -1), 5, 1, colour);
+            marks.fillRect(corner_x + (side == 0 ? 1 : -1), y, 1, 5, colour);
+        }
+    outline(marks, kWhiteKey, ink, true);
+    img.drawKeyed(marks, 0, 0, kWhiteKey);
+}
+
+// The selected wizard's marker blinks between a flash of white and gold and
+// the team's own deep colour, and its brackets blink with it.
+Image selectedDisc(Rgb team, int phase) {
     Image img(32, 32, kWhiteKey);
-    const Rgb bright = mixed(team, hex(0xFFFFFF), phase == 0 ? 0.45 : 0.2);
-    ellipse(img, kFeet, 13.5, 5.5, mixed(team, hex(0x000000), 0.3));
-    ellipseRing(img, kFeet, 13.5, 5.5, 2.2, bright);
-    ellipseRing(img, kFeet, 13.5, 5.5, 0.8, scaled(team, 0.55));
-    const Rgb arrow = phase == 0 ? hex(0xFFE650) : hex(0xF0B428);
-    const int out = phase == 0 ? 0 : 1;
-    const int cx = static_cast<int>(kFeet.x);
-    const int cy = static_cast<int>(kFeet.y);
-    for (int i = 0; i < 3; ++i) {
-        line(img, 0 + out + i, cy - i, 0 + out + i, cy + i, arrow);    // left
-        line(img, 30 - out - i, cy - i, 30 - out - i, cy + i, arrow);  // right
+    if (phase == 0) {
+        teamDisc(img, hex(0xFFF5B4), mixed(team, hex(0xFFFFFF), 0.45),
+                 mixed(team, hex(0xFFFFFF), 0.3));
+        brackets(img, hex(0xFFE650));
+    } else {
+        teamDisc(img, team, scaled(team, 0.55), scaled(team, 0.4));
+        brackets(img, scaled(team, 0.8));
     }
-    line(img, cx - 2, 31 - out - 2, cx + 2, 31 - out - 2, arrow);  // below
-    line(img, cx - 1, 31 - out - 1, cx + 1, 31 - out - 1, arrow);
-    img.set(cx, 31 - out, arrow);
-    outline(img, kWhiteKey, hex(0x1E1E28));
     return img;
 }
 
@@ -73,20 +104,21 @@ Image toDo() {
     return img;
 }
 
-// The wizard has acted: a small grey tick in the same place.
+// The wizard has acted: a bold white tick in the same place, as plain to see
+// as the gem but colourless, so the gem still draws the eye first.
 Image done() {
     Image img(32, 32, kMagentaKey);
     stamp(img, 1, 0,
           {
-              "......g",  //
-              ".....gG",  //
-              "g...gG.",  //
-              "Gg.gG..",  //
-              ".GgG...",  //
-              "..G....",  //
+              ".....ww",  //
+              "....wwg",  //
+              "w..wwg.",  //
+              "ww.wg..",  //
+              "gwwwg..",  //
+              ".gwg...",  //
           },
-          {{'g', hex(0xAAB4AA)}, {'G', hex(0x78827A)}});
-    outline(img, kMagentaKey, hex(0x28282D), true);
+          {{'w', hex(0xF5F5F0)}, {'g', hex(0xB4B9B4)}});
+    outline(img, kMagentaKey, hex(0x1E1E24), true);
     return img;
 }
 
@@ -101,16 +133,17 @@ Image casting() {
 }  // namespace
 
 void addMarkers(Catalogue& out) {
-    // Index = team: 1 blue, 2 red; 0 and 3 are spare colours.
-    const Rgb kTeams[] = {hex(0x8C8C96), hex(0x285AE6), hex(0xD22D2D), hex(0x32B446)};
+    // Index = team: 1 blue, 2 red; 0 and 3 are spare colours. No school's
+    // robe and no hat comes near either team's hue.
+    const Rgb kTeams[] = {hex(0x8C8C96), hex(0x2D5AF0), hex(0xDC2D2D), hex(0x32B446)};
     for (int k = 0; k < 4; ++k)
-        out.add("sprites/CPG_" + std::to_string(k) + ".png", groundRing(kTeams[k]), kWhiteKey);
+        out.add("sprites/CPG_" + std::to_string(k) + ".png", groundDisc(kTeams[k]), kWhiteKey);
     // Index = team + blink phase (0 or 3); 0, 3 and 6 are spare.
     const Rgb kSelected[] = {kTeams[0], kTeams[1], kTeams[2], kTeams[0],
                              kTeams[1], kTeams[2], kTeams[3]};
     for (int k = 0; k < 7; ++k)
         out.add("sprites/CPGS_" + std::to_string(k) + ".png",
-                selectedRing(kSelected[k], k >= 3 && k < 6 ? 1 : 0), kWhiteKey);
+                selectedDisc(kSelected[k], k >= 3 && k < 6 ? 1 : 0), kWhiteKey);
     out.add("sprites/t_dafare.png", toDo(), kMagentaKey);
     out.add("sprites/t_fatto.png", done(), kMagentaKey);
     out.add("sprites/castando.png", casting());

@@ -172,9 +172,11 @@ struct RobeColour {
 };
 
 // Rows of the sheet: 0 fire, 1 sky, 2 sea, 3 dusk, 4 earth, 5 shadow, 6 dawn.
+// The four schools in play (fire amber, sky silver, sea teal, earth khaki)
+// keep well away from the teams' blue and red.
 constexpr RobeColour kRobes[] = {
-    {hex(0xD2401E), hex(0xF5C23C)}, {hex(0x78B4EB), hex(0xF0F4FA)}, {hex(0x194C96), hex(0x2EB4AA)},
-    {hex(0x7A3CA0), hex(0xC8C8D8)}, {hex(0x825A2D), hex(0x5A9632)}, {hex(0x3C3C46), hex(0xB4324A)},
+    {hex(0xE6B432), hex(0xFFF0B4)}, {hex(0xD2DCE6), hex(0xF0D250)}, {hex(0x1E8C82), hex(0xC8F0E6)},
+    {hex(0x7A3CA0), hex(0xC8C8D8)}, {hex(0x7D6E37), hex(0x5A9632)}, {hex(0x3C3C46), hex(0xB4324A)},
     {hex(0xDCD8CC), hex(0xD2A032)},
 };
 

@@ -57,7 +57,7 @@ struct Staff {
 
 constexpr Staff kStaves[] = {
     {&kKnob, hex(0x8C5A2D), hex(0x46A03C)},     // 0 oak staff in leaf
-    {&kOrb, hex(0x6E4628), hex(0x3C78E6)},      // 1 sky orb
+    {&kOrb, hex(0x6E4628), hex(0xF0D250)},      // 1 sun orb
     {&kCrystal, hex(0x5A3C28), hex(0x3CC864)},  // 2 green crystal
     {&kFork, hex(0x463246), hex(0xB43CE6)},     // 3 fork with an amethyst
     {&kOrb, hex(0x8C8C96), hex(0xF08C1E)},      // the rest are spare staves

@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "apps/script/script_platform.h"
-#include "screens/program.h"
+#include "screens/computer/computer_turn.h"
+#include "screens/dispatcher.h"
 
 namespace zv::script {
 
@@ -31,19 +32,19 @@ class Runner {
 
   private:
     std::optional<std::string> run(std::string_view command, std::string_view args);
-    std::optional<std::string> board_input(std::string_view command, std::string_view args);
-    std::optional<std::string> click(std::string_view args);
-    std::optional<std::string> type(std::string_view args);
+    std::optional<std::string> input(std::string_view command, std::string_view args);
+    std::optional<std::string> computer(std::string_view args);
     std::optional<std::string> advance(std::string_view args);
     std::optional<std::string> set(std::string_view args);
     std::optional<std::string> dump(std::string_view args);
-    std::optional<std::string> close(std::string_view args);
 
     Program& program_;
+    Dispatcher dispatcher_;
     ScriptPlatform& platform_;
     std::ostream& out_;
     Screenshot screenshot_;
     bool started_ = false;
+    bool computer_playing_ = false;
 };
 
 }  // namespace zv::script

@@ -25,6 +25,10 @@ void ScriptPlatform::message_box(std::string_view text) {
     events_.push_back(event().add("message", text));
 }
 
+void ScriptPlatform::note_input(std::string_view command) {
+    events_.push_back(event().add("input", command));
+}
+
 double ScriptPlatform::seconds_since_midnight() {
     using namespace std::chrono;
     const auto now = system_clock::now();

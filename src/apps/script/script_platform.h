@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "apps/script/json.h"
 #include "platform/raster/raster_platform.h"
+#include "screens/json.h"
 
 namespace zv::script {
 
@@ -25,6 +25,8 @@ class ScriptPlatform : public RasterPlatform {
     // The box is closed at once, as if its OK button were pressed.
     void message_box(std::string_view text) override;
     double seconds_since_midnight() override;
+    // An input that the computer opponent issued, as the runner command that does the same.
+    void note_input(std::string_view command);
 
     // The events since the last call, oldest first; forgets them.
     Json take_events();

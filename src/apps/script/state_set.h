@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "apps/script/path.h"
 #include "battle/field_table.h"
 #include "screens/program.h"
+#include "screens/state_path.h"
 
 namespace zv::script {
 

@@ -3,6 +3,15 @@
 #include <QCoreApplication>
 
 namespace zv::qt {
+namespace {
+
+bool holds_assets(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder / "Audio", error) ||
+           std::filesystem::is_directory(folder / "Mouse", error);
+}
+
+}  // namespace
 
 std::filesystem::path asset_path(const std::filesystem::path& base, std::string_view literal) {
     std::filesystem::path p = base;
@@ -16,9 +25,21 @@ std::filesystem::path asset_path(const std::filesystem::path& base, std::string_
     return p;
 }
 
+std::filesystem::path data_folder(const std::filesystem::path& program_folder,
+                                  const std::filesystem::path& installed) {
+    if (holds_assets(program_folder)) return program_folder;
+    const std::filesystem::path data = (program_folder / installed).lexically_normal();
+    return holds_assets(data) ? data : program_folder;
+}
+
+std::filesystem::path data_folder() {
+    static const std::filesystem::path folder = data_folder(
+        QCoreApplication::applicationDirPath().toLocal8Bit().toStdString(), ZV_DATA_FROM_PROGRAM);
+    return folder;
+}
+
 std::filesystem::path asset_path(std::string_view literal) {
-    const QByteArray dir = QCoreApplication::applicationDirPath().toLocal8Bit();
-    return asset_path(std::filesystem::path(dir.toStdString()), literal);
+    return asset_path(data_folder(), literal);
 }
 
 }  // namespace zv::qt

@@ -81,10 +81,8 @@ void GruppoWindow::build_statistics(QWidget* frame) {
     Text1_ = new QLineEdit(frame);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(64, 20, 137, 21);
-    connect(Text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const std::string name = t.toStdString();
-        gate_.run([name](Program& p) { p.gruppo.Text1 = name; });
-    });
+    connect(Text1_, &QLineEdit::textEdited, this,
+            [this](const QString& t) { gate_.submit(Command::type(t.toStdString())); });
 
     text({8, 56, 25, 17}, "HP");
     lab_hp_ = value({40, 56, 49, 17}, "lab_hp");

@@ -7,6 +7,7 @@
 #include "platform/qt/pointer_file.h"
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
+#include "platform/version.h"
 
 namespace zv::qt {
 namespace {
@@ -63,10 +64,11 @@ const std::array<PanelIcon, 4> kPanelIcons{{
      "il valore meno danno da magia subira' il mago."},
 }};
 
-// The status panel's bars: a thin sunken trough with a solid blue fill.
+// The status panel's bars fill on a dark track: hit points in red, mana in blue.
 const char* kBarStyle =
-    "QProgressBar { border: 1px solid #808080; background: #ffffff; }"
-    "QProgressBar::chunk { background: #0a246a; }";
+    "QProgressBar { border: 1px solid #5a5a6e; background: #1c1c24; }"
+    "QProgressBar#Hpbar::chunk { background: #dc3c32; }"
+    "QProgressBar#MpBar::chunk { background: #3c82f0; }";
 
 // "Passa turno": a flat face in its own colour inside a raised frame that
 // sinks while the button is held down.
@@ -90,20 +92,18 @@ void set_bar(QProgressBar* bar, const ProgressBar& model) {
 
 LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     : ScreenWindow(gate, Window::Livello),
-      background_(screen_picture(QStringLiteral("sfondo_livello"), {750, 592})) {
+      background_(screen_picture(QStringLiteral("sfondo_livello"), kLivelloSize)) {
     setObjectName(QStringLiteral("Livello"));
-    make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V0.51"), {750, 592}, true);
+    make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
+                      kLivelloSize, true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     board_ = new BoardView(raster.surface(Surface::P), this);
     board_->setObjectName(QStringLiteral("P"));
     board_->move(112, 8);
-    board_->on_press = [this](double x, double y) {
-        gate_.run([x, y](Program& p) { p.p_mousedown(x, y); });
-    };
-    board_->on_move = [this](double x, double y) {
-        gate_.run([x, y](Program& p) { p.p_mousemove(x, y); });
-    };
+    board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
+    board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
+    board_->on_painted = [this] { stats_.board_painted(); };
 
     build_portrait_column(raster);
     build_status_panel(raster);
@@ -231,11 +231,11 @@ void LivelloWindow::refresh(const LivelloScreen& s) {
 
 void LivelloWindow::show_surface(Surface s) {
     if (s == Surface::P)
-        board_->update();
+        board_->show_changes();
     else if (s == Surface::icona)
-        icona_->update();
+        icona_->show_changes();
     else
-        magoz_[static_cast<int>(s) - static_cast<int>(Surface::magoz0)]->update();
+        magoz_[static_cast<int>(s) - static_cast<int>(Surface::magoz0)]->show_changes();
 }
 
 void LivelloWindow::paintEvent(QPaintEvent*) {

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "platform/qt/colour_box.h"
+#include "platform/qt/frame_stats.h"
 #include "platform/qt/picture_button.h"
 #include "platform/qt/screen_window.h"
 #include "platform/qt/surface_view.h"
@@ -17,6 +18,9 @@
 #include "platform/screen_model.h"
 
 namespace zv::qt {
+
+// The battle screen's client area, in the game's pixels.
+inline constexpr QSize kLivelloSize{750, 592};
 
 class LivelloWindow : public ScreenWindow {
   public:
@@ -28,6 +32,7 @@ class LivelloWindow : public ScreenWindow {
     void show_surface(Surface s);
 
     QWidget* board() const { return board_; }
+    FrameStats& stats() { return stats_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +44,7 @@ class LivelloWindow : public ScreenWindow {
     void build_spell_row();
 
     QPixmap background_;
+    FrameStats stats_;
     BoardView* board_ = nullptr;
     SurfaceView* icona_ = nullptr;
     std::array<SurfaceView*, 6> magoz_{};

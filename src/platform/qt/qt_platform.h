@@ -17,6 +17,8 @@ class QtPlatform : public RasterPlatform {
   public:
     // The windows that show the surfaces and carry the pointer.
     void attach(Screens& screens) { screens_ = &screens; }
+    // False when the game plays silently for want of a sound device.
+    bool sound_on() const { return sound_.audible(); }
 
     void show(Surface s) override;
     void play_sound(std::string_view literal) override;

@@ -7,8 +7,7 @@ namespace zv::qt {
 ScreenWindow::ScreenWindow(InputGate& gate, Window id) : gate_(gate), id_(id) {}
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
-    const Window w = id_;
-    gate_.run([w](Program& p) { p.close(w); });
+    gate_.submit(Command::close(id_));
     event->accept();
 }
 

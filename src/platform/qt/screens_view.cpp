@@ -11,7 +11,8 @@ namespace zv::qt {
 
 Screens::Screens(Program& program, RasterPlatform& raster)
     : program_(program),
-      gate_(program),
+      dispatcher_(program),
+      gate_(dispatcher_),
       livello_(std::make_unique<LivelloWindow>(gate_, raster)),
       startmenu_(std::make_unique<StartmenuWindow>(gate_)),
       gruppo_(std::make_unique<GruppoWindow>(gate_)),
@@ -64,6 +65,10 @@ QImage Screens::grab_livello() {
 
 void Screens::show_surface(Surface s) {
     livello_->show_surface(s);
+}
+
+void Screens::frame_shown() {
+    livello_->stats().frame_shown();
 }
 
 }  // namespace zv::qt

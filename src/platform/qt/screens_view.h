@@ -39,6 +39,13 @@ class Screens {
 
     // Repaints the widget of a surface from its in-memory image.
     void show_surface(Surface s);
+    // The newest main tick's picture is on screen.
+    void frame_shown();
+
+    // The dispatcher that runs every command of the windows.
+    Dispatcher& dispatcher() { return dispatcher_; }
+    // The door of the player's input.
+    InputGate& gate() { return gate_; }
 
     // True while an input handler runs: the clock must not move then.
     bool busy() const { return gate_.busy(); }
@@ -49,6 +56,7 @@ class Screens {
 
   private:
     Program& program_;
+    Dispatcher dispatcher_;
     InputGate gate_;
     std::function<void()> after_input_;
     std::unique_ptr<LivelloWindow> livello_;

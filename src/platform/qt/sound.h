@@ -17,6 +17,8 @@ class Sound {
 
     // Starts a wave file without waiting; a file that cannot be read is silence.
     void play(const std::filesystem::path& file);
+    // False when no sound device answered and everything stays silent.
+    bool audible() const;
 
   private:
     void stop();

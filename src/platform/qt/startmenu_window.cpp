@@ -2,12 +2,14 @@
 
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
+#include "platform/version.h"
 
 namespace zv::qt {
 
 StartmenuWindow::StartmenuWindow(InputGate& gate) : ScreenWindow(gate, Window::Startmenu) {
     setObjectName(QStringLiteral("Startmenu"));
-    make_fixed_window(this, QStringLiteral("-= Zorvalis =-  Demo v0.51"), {218, 317}, false);
+    make_fixed_window(this, QStringLiteral("-= Zorvalis =-  Demo v%1").arg(qstr(kVersion)),
+                      {218, 317}, false);
 
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("logo"));

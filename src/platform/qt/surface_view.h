@@ -1,10 +1,12 @@
 // A widget that shows a drawing surface straight from its in-memory image,
-// optionally inside a one-pixel border. The board adds mouse input.
+// optionally inside a one-pixel border, repainting only what changed. The
+// board adds mouse input.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/exact_pointer.h"
 #include "platform/raster/image.h"
 
 namespace zv::qt {
@@ -13,11 +15,16 @@ class SurfaceView : public QWidget {
   public:
     SurfaceView(const Image& image, bool border, QWidget* parent);
 
+    // Repaints the parts of the image that changed since the last call.
+    void show_changes();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     const Image& image_;
+    // The image as last handed to the window system.
+    Image shown_;
     int inset_;
 };
 
@@ -28,10 +35,16 @@ class BoardView : public SurfaceView {
 
     std::function<void(double, double)> on_press;
     std::function<void(double, double)> on_move;
+    // Runs after every repaint of the board.
+    std::function<void()> on_painted;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    ExactPointer pointer_;
 };
 
 }  // namespace zv::qt

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace zv {
 namespace {
@@ -10,9 +11,9 @@ namespace {
 constexpr uint32_t kRgbMask = 0x00FFFFFFu;
 
 // The row loops below are written so that the compiler turns them into vector
-// code; where the processor offers wider vectors, a second copy uses them.
+// code; where the processor offers wider vectors, other copies use them.
 #if defined(__GNUC__) && defined(__x86_64__)
-#define ZV_ROW_LOOP __attribute__((target_clones("avx2", "default")))
+#define ZV_ROW_LOOP __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define ZV_ROW_LOOP
 #endif
@@ -24,6 +25,16 @@ uint32_t rgb_of(Rgb c) {
 bool all_opaque(const Image& img) {
     return std::all_of(img.pixels.begin(), img.pixels.end(),
                        [](uint32_t p) { return (p >> 24) == 0xFF; });
+}
+
+// The one colour of a sheet whose pixels are all the same and opaque.
+std::optional<uint32_t> solid_colour(const Image& img) {
+    if (img.pixels.empty() || (img.pixels[0] >> 24) != 0xFF) return std::nullopt;
+    const uint32_t first = img.pixels[0];
+    if (!std::all_of(img.pixels.begin(), img.pixels.end(),
+                     [first](uint32_t p) { return p == first; }))
+        return std::nullopt;
+    return first;
 }
 
 // The part of a 1:1 copy that lies inside both the destination and the source:
@@ -76,6 +87,17 @@ ZV_ROW_LOOP void blend_row(uint8_t* __restrict dp, const uint8_t* __restrict sp,
     }
 }
 
+// The same blend with one source colour for the whole row: its four bytes,
+// already multiplied by the alpha, with the rounding added.
+ZV_ROW_LOOP void blend_row_solid(uint8_t* __restrict dp, const uint16_t* __restrict lanes, int w,
+                                 uint16_t na) {
+    for (int x = 0; x < w; ++x)
+        for (int c = 0; c < 4; ++c) {
+            const uint16_t v = static_cast<uint16_t>(lanes[c] + dp[4 * x + c] * na);
+            dp[4 * x + c] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
+        }
+}
+
 }  // namespace
 
 RasterPlatform::RasterPlatform() {
@@ -86,6 +108,7 @@ RasterPlatform::RasterPlatform() {
         const auto& info = sheet_info(static_cast<SheetId>(i));
         sheets_[i] = Image(info.width, info.height);
         opaque_[i] = true;
+        solid_[i] = solid_colour(sheets_[i]);
     }
 }
 
@@ -98,6 +121,7 @@ void RasterPlatform::set_sheet(SheetId id, const Image& picture) {
         if (key && (p & kRgbMask) == rgb_of(*key)) p &= kRgbMask;
     }
     opaque_[static_cast<int>(id)] = all_opaque(s);
+    solid_[static_cast<int>(id)] = solid_colour(s);
 }
 
 void RasterPlatform::clear(Surface s) {
@@ -162,6 +186,16 @@ void RasterPlatform::alpha_blend(Surface s, Rect dst, SheetId src, Rect from, ui
     const Image& img = sheet(src);
     Span2D c{dst.x, dst.y, from.x, from.y, std::min(dst.w, from.w), std::min(dst.h, from.h)};
     if (!clip(c, d, img)) return;
+    if (const auto colour = solid_[static_cast<int>(src)]) {
+        std::array<uint16_t, 4> lanes{};
+        for (int i = 0; i < 4; ++i)
+            lanes[i] = static_cast<uint16_t>(((*colour >> (8 * i)) & 0xFF) * alpha + 127);
+        const auto na = static_cast<uint16_t>(255 - alpha);
+        for (int y = 0; y < c.h; ++y)
+            blend_row_solid(reinterpret_cast<uint8_t*>(d.row(c.dy + y) + c.dx), lanes.data(), c.w,
+                            na);
+        return;
+    }
     const bool opaque = opaque_[static_cast<int>(src)];
     for (int y = 0; y < c.h; ++y) {
         const uint32_t* sp = img.row(c.sy + y) + c.sx;

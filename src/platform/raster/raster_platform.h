@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/platform.h"
 #include "platform/raster/image.h"
@@ -33,6 +34,9 @@ class RasterPlatform : public Platform {
     std::array<Image, kSheetCount> sheets_;
     // Whether a sheet has no transparent (key) pixel, so that its rows copy as they are.
     std::array<bool, kSheetCount> opaque_{};
+    // The colour of a sheet that is one opaque colour throughout, so that a
+    // blend needs no source reads.
+    std::array<std::optional<uint32_t>, kSheetCount> solid_{};
 };
 
 }  // namespace zv

@@ -1,0 +1,46 @@
+// The game's command line: what a player may ask for when starting it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace zv::app {
+
+// The largest whole-number scale the windows may take.
+inline constexpr int kMaxScale = 8;
+
+struct Options {
+    // The battle from this seed, as the runner's `seed N`; without it, from the time of day.
+    std::optional<uint64_t> seed;
+    // Whole-number scale of every window; without it the game picks one that fits the screen.
+    std::optional<int> scale;
+    // Writes the battle as a script that the runner replays (empty: no recording).
+    std::string record;
+    // Writes the whole state, as the runner's `dump` prints it, when the program ends.
+    std::string dump_on_exit;
+    // Plays a recording back in the window.
+    std::string replay;
+    // The team (1 or 2) that the computer plays.
+    std::optional<int> computer;
+};
+
+// Either the options to run with, or the status to end with at once: 0 after
+// --help or --version, 2 after a mistake.
+using ParsedCommandLine = std::variant<Options, int>;
+
+// Reads the arguments (the program's name first) and the value of
+// ZORVALIS_SCALE (`scale_variable`, empty when it is not set; --scale wins
+// over it). Help and version go to `out`; a mistake goes to `err` as one line.
+ParsedCommandLine parse_command_line(const QStringList& arguments, const QString& scale_variable,
+                                     std::ostream& out, std::ostream& err);
+
+// The same for the program's own arguments and environment, printing to the
+// standard streams. Call before any Qt application exists.
+ParsedCommandLine read_command_line(int argc, char** argv);
+
+}  // namespace zv::app

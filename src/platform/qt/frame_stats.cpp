@@ -1,0 +1,37 @@
+#include "platform/qt/frame_stats.h"
+
+#include <QDateTime>
+#include <cstdlib>
+
+namespace zv::qt {
+namespace {
+
+int64_t now_ms() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+}  // namespace
+
+FrameStats::FrameStats() {
+    const char* file = std::getenv("ZORVALIS_FRAME_STATS");
+    if (!file || !*file) return;
+    out_ = std::make_unique<std::ofstream>(file, std::ios::app);
+    QObject::connect(&tick_, &QTimer::timeout, [this] { write_count(); });
+    tick_.start(1000);
+}
+
+void FrameStats::board_painted() {
+    if (!out_ || painted_) return;
+    painted_ = true;
+    *out_ << "first " << now_ms() << '\n' << std::flush;
+}
+
+void FrameStats::frame_shown() {
+    ++frames_;
+}
+
+void FrameStats::write_count() {
+    *out_ << "frames " << now_ms() << ' ' << frames_ << '\n' << std::flush;
+}
+
+}  // namespace zv::qt

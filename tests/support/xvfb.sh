@@ -1,0 +1,66 @@
+# Helpers for tests that run the real game in a virtual X server; sourced.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# start_xvfb DIR WIDTHxHEIGHT: starts Xvfb on a display number it picks itself
+# and exports DISPLAY. stop_xvfb ends it.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local display=""
+    for _ in $(seq 100); do
+        display=$(tr -dc 0-9 <"$1/display")
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    [ -n "$display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$display"
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "Xvfb did not answer"
+}
+
+stop_xvfb() {
+    [ -n "${xvfb_pid:-}" ] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+}
+
+# wait_for_battle_window PID: sets `window` to the battle screen's window of the
+# game running as PID, and `left`, `top`, `width`, `height` to its client area.
+wait_for_battle_window() {
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1 || true)
+        [ -n "$window" ] && break
+        kill -0 "$1" 2>/dev/null || fail "the game ended before its window opened"
+        sleep 0.1
+    done
+    [ -n "$window" ] || fail "no window captioned 'Zorvalis - DEMO'"
+    local info
+    info=$(xwininfo -id "$window")
+    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    height=$(awk '/Height:/ {print $2}' <<<"$info")
+    left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+}
+
+# close_and_wait WM_DELETE PID: closes `window` as a window manager would and
+# fails unless the game then ends by itself with status 0.
+close_and_wait() {
+    "$1" "$window"
+    for _ in $(seq 50); do
+        kill -0 "$2" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$2" 2>/dev/null && fail "the game still runs after its window was closed"
+    local status=0
+    wait "$2" || status=$?
+    [ "$status" = 0 ] || fail "the game exited with status $status"
+}

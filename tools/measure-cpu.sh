@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# What the game costs a player's machine: starts its own Xvfb on a free display
+# and the game on a fixed seed, waits for the first frame, then reports over a
+# window of time the CPU share of the game and of the X server (in % of one
+# core), the frames shown per second, the time from start to the first board
+# frame and the game's peak resident memory.
+#
+# Usage: tools/measure-cpu.sh [--selected] [--seconds N] [--runs N] [--seed N]
+#                             [--build DIR]
+#   --selected   click wizard 1 first, so that it is selected and its reach shown
+#   --seconds N  length of the measured window (default 20)
+#   --runs N     repeat the whole measurement N times and add min/median/max rows
+#   --seed N     the battle's seed (default 7)
+#   --build DIR  where zorvalis and zorvalis-script are (default build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+selected=0
+seconds=20
+runs=1
+seed=7
+build=build
+while [ $# -gt 0 ]; do
+    case $1 in
+        --selected) selected=1 ;;
+        --seconds) seconds=$2; shift ;;
+        --runs) runs=$2; shift ;;
+        --seed) seed=$2; shift ;;
+        --build) build=$2; shift ;;
+        -h | --help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        *) echo "measure-cpu.sh: unknown argument '$1' (see --help)" >&2; exit 2 ;;
+    esac
+    shift
+done
+game=$build/zorvalis
+runner=$build/zorvalis-script
+[ -x "$game" ] || { echo "measure-cpu.sh: no $game (build it first)" >&2; exit 2; }
+
+work=$(mktemp -d /tmp/zv-measure.XXXXXX)
+xvfb_pid=""
+game_pid=""
+stop_all() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true
+    game_pid=""
+    xvfb_pid=""
+}
+trap 'stop_all; rm -rf "$work"' EXIT
+
+# Clock ticks of user and system time a process has used so far.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+now_ms() { date +%s%3N; }
+
+# The board pixel at the middle of wizard 1's cell on this seed's board.
+wizard_one_pixel() {
+    local record x y
+    record=$(printf 'seed %s\ndump maghi(1)\n' "$seed" | "$runner")
+    x=$(grep -o '"POSX":[-0-9.]*' <<<"$record" | cut -d: -f2)
+    y=$(grep -o '"POSY":[-0-9.]*' <<<"$record" | cut -d: -f2)
+    echo "$((32 * (x - 1) + 16)) $((32 * (y - 1) + 16))"
+}
+
+one_run() {
+    local stats=$work/frames.$1
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local display=""
+    for _ in $(seq 100); do
+        display=$(tr -dc 0-9 <"$work/display")
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+    export DISPLAY=":$display"
+
+    local started
+    started=$(now_ms)
+    ZORVALIS_FRAME_STATS=$stats "$game" --seed "$seed" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    for _ in $(seq 300); do
+        grep -q '^first ' "$stats" 2>/dev/null && break
+        sleep 0.05
+    done
+    grep -q '^first ' "$stats" || { echo "the game showed no frame" >&2; exit 1; }
+    local first_ms=$(($(awk '/^first /{print $2}' "$stats") - started))
+
+    if [ "$selected" = 1 ]; then
+        local window
+        window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" | head -1)
+        read -r bx by < <(wizard_one_pixel)
+        # The board sits at (112, 8) in the window's client area.
+        xdotool mousemove --window "$window" $((112 + bx)) $((8 + by)) click 1
+    fi
+    # Let start-up settle (and the next count of frames land).
+    sleep 2
+
+    local game0 x0 t0 f0 game1 x1 t1 f1
+    read -r t0 f0 < <(awk '/^frames /{t=$2; f=$3} END{print t, f}' "$stats")
+    game0=$(cpu_ticks "$game_pid")
+    x0=$(cpu_ticks "$xvfb_pid")
+    sleep "$seconds"
+    game1=$(cpu_ticks "$game_pid")
+    x1=$(cpu_ticks "$xvfb_pid")
+    read -r t1 f1 < <(awk '/^frames /{t=$2; f=$3} END{print t, f}' "$stats")
+    local peak_kb
+    peak_kb=$(awk '/^VmHWM:/{print $2}' "/proc/$game_pid/status")
+    stop_all
+
+    local hz
+    hz=$(getconf CLK_TCK)
+    awk -v g=$((game1 - game0)) -v x=$((x1 - x0)) -v s="$seconds" -v hz="$hz" \
+        -v f=$((f1 - f0)) -v ft=$((t1 - t0)) -v first="$first_ms" -v peak="$peak_kb" 'BEGIN {
+            game = 100 * g / hz / s; xs = 100 * x / hz / s
+            printf "%.2f %.2f %.2f %.1f %d %.1f\n", game, xs, game + xs, 1000 * f / ft, first,
+                peak / 1024
+        }'
+}
+
+mode=idle
+[ "$selected" = 1 ] && mode=selected
+echo "# $mode battle screen, seed $seed, ${seconds} s per run; CPU in % of one core"
+printf '%-8s %8s %8s %8s %10s %14s %9s\n' run game% xserver% total% frames/s first_frame_ms peak_MB
+for i in $(seq "$runs"); do
+    one_run "$i" | tee -a "$work/results" |
+        awk -v i="$i" '{printf "%-8s %8s %8s %8s %10s %14s %9s\n", i, $1, $2, $3, $4, $5, $6}'
+done
+if [ "$runs" -gt 1 ]; then
+    for stat in min median max; do
+        printf '%-8s' "$stat"
+        for col in 1 2 3 4 5 6; do
+            sort -g -k"$col","$col" "$work/results" | awk -v c="$col" -v s="$stat" '
+                { v[NR] = $c }
+                END {
+                    if (s == "min") r = v[1]
+                    else if (s == "max") r = v[NR]
+                    else r = v[int((NR + 1) / 2)]
+                    w = (c == 5) ? 15 : (c == 4 ? 11 : (c == 6 ? 10 : 9))
+                    printf "%" w "s", r
+                }'
+        done
+        echo
+    done
+fi
