@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what the tests need, builds in build/ and runs every test through CTest;
-# then builds the rules and their tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build/sanitize and runs those too (random play
-# among them), and fuzzes the scenario runner's reader for a minute in build/fuzz.
+# checks the form of src/ with clang-format and clang-tidy; then builds the rules
+# and their tests with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build/sanitize and runs those too (random play among them), and fuzzes the
+# scenario runner's reader for a minute in build/fuzz.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh run build test
@@ -12,6 +13,16 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=ON
 cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build -j "$jobs" --output-on-failure || status=$?
+
+# The form of the code: clang-format in check mode, then clang-tidy with the
+# repo's checks over every source of src/ (headers through their includers),
+# each failing on any finding.
+mapfile -t sources < <(find src -name '*.h' -o -name '*.cpp' | sort)
+clang-format --dry-run --Werror "${sources[@]}" || status=$?
+if ! run-clang-tidy -p build -quiet -j "$jobs" "$PWD/src/" >build/clang-tidy.log 2>&1; then
+    grep -E 'warning:|error:' build/clang-tidy.log || tail -n 20 build/clang-tidy.log
+    status=1
+fi
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_CORE_ONLY=ON -DZV_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"

@@ -69,7 +69,7 @@ void Picture8_Click(Battle& b) {
     annulla_altre_mod(b);
     w.attacco_magico = true;
     b.danno = w.mente_temp + (w.mente + b.rng.between(10, 14));
-    b.GFX = 1;
+    b.GFX = kBasicAttack;
 }
 
 void Picture9_Click(Battle& b) {

@@ -1,9 +1,7 @@
 #include "actions/panel_refresh.h"
 
-#include <array>
-#include <string_view>
-
 #include "battle/battle.h"
+#include "battle/schools.h"
 
 namespace zv {
 
@@ -20,16 +18,14 @@ void annulla_altre_mod(Battle& b) {
 
 void magie_possibili(Battle& b) {
     b.screen.magia_visible.fill(false);
-    const double first = 3 * (b.current().classe - 1);
-    for (int k = 0; k < 3; ++k) {
+    const double first = kIconsPerSchool * (b.current().classe - 1);
+    for (int k = 0; k < kIconsPerSchool; ++k) {
         const double icon = first + k;
-        if (icon >= 0 && icon < 12) b.screen.magia_visible[static_cast<int>(icon)] = true;
+        if (icon >= 0 && icon < kSpellIcons) b.screen.magia_visible[static_cast<int>(icon)] = true;
     }
 }
 
 void aggiorna_menu(Battle& b) {
-    static constexpr std::array<std::string_view, 4> kSchool{"Mago del fuoco", "Mago del cielo",
-                                                             "Mago della terra", "Mago del mare"};
     mago& w = b.current();
     LivelloScreen& s = b.screen;
     s.Label8 = decimal_text(w.HPMAX);
@@ -44,8 +40,7 @@ void aggiorna_menu(Battle& b) {
     s.Label4 = decimal_text(w.MPMAX);
     s.label_difesa_fisica = decimal_text(w.difesa_fisica + w.difesa_fisica_temp);
     s.label_difesa_magica = decimal_text(w.difesa_magica + w.difesa_magica_temp);
-    for (int c = 1; c <= 4; ++c)
-        if (w.classe == c) s.label_tipo_mago = kSchool[c - 1];
+    if (const School* school = school_of(w.classe)) s.label_tipo_mago = school->name;
 }
 
 }  // namespace zv

@@ -9,11 +9,6 @@
 namespace zv {
 namespace {
 
-// Projectile kinds, as the arming buttons and spells set them in `GFX`.
-constexpr int kBasicAttack = 1;
-constexpr int kFireArrow = 2;
-constexpr int kMagicStone = 3;
-
 mago& target_of(Battle& b) {
     return b.maghi[Battle::roster_slot(b.target)];
 }
@@ -40,7 +35,7 @@ void hit(Battle& b, int mana_cost) {
     mostradanno(b);
     t.Colpito_magia = true;
     b.timers.enable(TimerId::timer_colpito_magia_stop, true);
-    b.GFX = 0;
+    b.GFX = kNoProjectile;
 }
 
 // The basic attack and the fire arrow are turned by magic defence, and a

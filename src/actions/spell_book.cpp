@@ -3,6 +3,7 @@
 #include "actions/panel_refresh.h"
 #include "battle/battle.h"
 #include "battle/floating_numbers.h"
+#include "battle/schools.h"
 
 namespace zv {
 namespace {
@@ -66,30 +67,27 @@ void summoning(Battle& b) {
 
 void magia_Click(Battle& b, int index) {
     const mago& w = b.current();
-    if (w.mp < 10 || w.turno_fatto) return;
-    switch (index) {
-        case 0:
-            arm_projectile(b, 15, 2);
+    if (w.mp < 10 || w.turno_fatto || index < 0 || index >= kSpellIcons) return;
+    switch (spell_icon(index).spell) {
+        case Spell::FireArrow:
+            arm_projectile(b, 15, kFireArrow);
             break;
-        case 1:
+        case Spell::FireSword:
             fire_sword(b);
             break;
-        case 2:
-        case 3:
-        case 4:
+        case Spell::Teleport:
             teleport(b);
             break;
-        case 5:
-        case 6:
-            arm_projectile(b, 12, 3);
+        case Spell::MagicStone:
+            arm_projectile(b, 12, kMagicStone);
             break;
-        case 7:
+        case Spell::StoneSkin:
             stone_skin(b);
             break;
-        case 8:
+        case Spell::Summoning:
             summoning(b);
             break;
-        default:
+        case Spell::None:
             break;
     }
 }

@@ -18,6 +18,13 @@
 namespace zv {
 
 inline constexpr int kRosterSize = 11;
+// The roster slot of the summoned figure, as `occupante` holds it.
+inline constexpr int kSummonSlot = 9;
+// The kinds of cell in `tipo_cella`: floor, the bottom border row and the void
+// band at the top.
+inline constexpr double kFloorCell = 0;
+inline constexpr double kBorderCell = 98;
+inline constexpr double kVoidCell = 99;
 inline constexpr int kSmokePool = 1001;
 
 struct Battle {

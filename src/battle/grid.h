@@ -9,6 +9,9 @@
 namespace zv {
 
 inline constexpr int kGridSize = 21;
+// The cells the board shows: columns 1 to 15, rows 1 to 18.
+inline constexpr int kShownColumns = 15;
+inline constexpr int kShownRows = 18;
 
 template <class T>
 class Grid {

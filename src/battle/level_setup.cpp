@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "battle/battle.h"
+#include "battle/schools.h"
 
 namespace zv {
 namespace {
@@ -13,10 +14,9 @@ constexpr std::array<std::string_view, 10> kNames{
     "Kasp", "Ferol", "Ossik", "Tarn", "Kelmor", "Lunder", "Horvik", "Idrel", "Salvorn", "Idrel",
 };
 
-// Robe colour row for each school: fire, sky, earth, sea.
 double robe_for_class(double classe) {
-    static constexpr std::array<double, 5> kRobe{0, 0, 1, 4, 2};
-    return kRobe[static_cast<int>(classe)];
+    const School* school = school_of(classe);
+    return school ? school->robe : 0;
 }
 
 // Floor height for a draw of 1 to 10: heights 0 to 4 come 4, 3, 1, 1, 1 times in 10.
@@ -50,7 +50,7 @@ void scatter_features(Battle& b) {
 }
 
 void align_spell_icons(Battle& b) {
-    for (int k = 3; k <= 11; ++k) b.screen.magia_top[k] = b.screen.magia_top[k - 3];
+    for (int k = 3; k < kSpellIcons; ++k) b.screen.magia_top[k] = b.screen.magia_top[k - 3];
 }
 
 void place_wizards(Battle& b) {
@@ -58,7 +58,7 @@ void place_wizards(Battle& b) {
     for (int i = 1; i <= b.nmaghi; ++i) {
         mago& w = b.maghi[i];
         for (;;) {
-            const int c = b.rng.roll(15) + 1;
+            const int c = b.rng.roll(kShownColumns) + 1;
             if (i > b.nmaghi / 2) row_offset = 8;
             const int r = row_offset + b.rng.roll(7) + 3;
             if (b.occupante(c, r) != 0) continue;
@@ -93,15 +93,15 @@ void place_wizards(Battle& b) {
 }
 
 void lay_out_floor(Battle& b) {
-    for (int x = 1; x <= 15; ++x) b.tipo_cella(x, 1) = b.tipo_cella(x, 2) = 99;
+    for (int x = 1; x <= kShownColumns; ++x) b.tipo_cella(x, 1) = b.tipo_cella(x, 2) = kVoidCell;
     for (int x = 1; x <= 20; ++x) {
         for (int y = 3; y <= 17; ++y) {
             b.pavimento(x, y) = floor_height(b.rng.roll(10) + 1);
-            b.tipo_cella(x, y) = 0;
+            b.tipo_cella(x, y) = kFloorCell;
             b.fumo_cella(x, y) = 0;
         }
     }
-    for (int x = 1; x <= 20; ++x) b.tipo_cella(x, 18) = 98;
+    for (int x = 1; x <= 20; ++x) b.tipo_cella(x, kShownRows) = kBorderCell;
 }
 
 }  // namespace

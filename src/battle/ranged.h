@@ -7,6 +7,12 @@
 
 namespace zv {
 
+// The kinds of projectile that `GFX` holds.
+inline constexpr int kNoProjectile = 0;
+inline constexpr int kBasicAttack = 1;
+inline constexpr int kFireArrow = 2;
+inline constexpr int kMagicStone = 3;
+
 struct ranged {
     double x = 0;
     double y = 0;

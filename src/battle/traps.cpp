@@ -50,8 +50,8 @@ bool can_be_thrown(const Battle& b, const mago& w) {
 }  // namespace
 
 void controlla_trappole(Battle& b) {
-    for (int y = 1; y <= 18; ++y) {
-        for (int x = 1; x <= 15; ++x) {
+    for (int y = 1; y <= kShownRows; ++y) {
+        for (int x = 1; x <= kShownColumns; ++x) {
             for (int k = 1; k <= 3; ++k) {
                 if (b.trappole(x, y) != k || b.occupante(x, y) == 0) continue;
                 mago& w = b.on_cell(x, y);
@@ -62,8 +62,8 @@ void controlla_trappole(Battle& b) {
 }
 
 void controlla_bonus(Battle& b) {
-    for (int x = 1; x <= 15; ++x)
-        for (int y = 1; y <= 18; ++y) b.rng.between(1, 100);
+    for (int x = 1; x <= kShownColumns; ++x)
+        for (int y = 1; y <= kShownRows; ++y) b.rng.between(1, 100);
 }
 
 void timer_colpito_trappola_Timer(Battle& b) {

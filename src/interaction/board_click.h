@@ -12,9 +12,6 @@ struct Cell {
     int r = 0;
 };
 
-inline constexpr int kShownColumns = 15;
-inline constexpr int kShownRows = 18;
-
 // The cell under a pixel of the board surface: pixels 0 to 31 are column (or
 // row) 1, 32 to 63 column 2, and so on. A pixel far off the board gives a cell
 // just outside the grids.

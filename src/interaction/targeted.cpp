@@ -9,7 +9,6 @@ namespace zv {
 namespace {
 
 constexpr double kMagicReach = 4;
-constexpr double kSummonSlot = 9;
 // A half turn, to the precision the flight has always used.
 constexpr double kHalfTurn = 3.14159;
 

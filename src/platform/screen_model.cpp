@@ -11,7 +11,7 @@ double ProgressBar::shown() const {
 LivelloScreen::LivelloScreen() {
     magia_visible.fill(true);
     // As laid out in the window: the three icons of each school on a row of their own.
-    for (int k = 0; k < 12; ++k) {
+    for (int k = 0; k < kSpellIcons; ++k) {
         magia_left[k] = 616 + 40 * (k % 3);
         magia_top[k] = 320 + 40 * (k / 3);
     }

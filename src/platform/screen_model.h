@@ -10,6 +10,9 @@
 
 namespace zv {
 
+// The spell book's icons, three for each of the four schools.
+inline constexpr int kSpellIcons = 12;
+
 struct ProgressBar {
     double max = 100;
     double value = 0;
@@ -30,9 +33,9 @@ struct LivelloScreen {
     ProgressBar MpBar;
 
     // The twelve spell icons: visibility and place in the window.
-    std::array<bool, 12> magia_visible{};
-    std::array<int, 12> magia_left{};
-    std::array<int, 12> magia_top{};
+    std::array<bool, kSpellIcons> magia_visible{};
+    std::array<int, kSpellIcons> magia_left{};
+    std::array<int, kSpellIcons> magia_top{};
 
     // The portrait column: names and frame colours (Shape1(1) to Shape1(6)).
     std::array<std::string, 6> nome{};

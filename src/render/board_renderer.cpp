@@ -14,9 +14,6 @@ namespace zv {
 namespace {
 
 constexpr Rgb kBlack{0, 0, 0};
-constexpr double kVoid = 99;
-constexpr double kBottomBorder = 98;
-constexpr double kFloor = 0;
 
 void blend_tile(const Battle& b, SheetId sheet, int dx, int dy, double alpha) {
     const int a = std::clamp(pixel(alpha), 0, 255);
@@ -48,13 +45,13 @@ void draw_cell(const Battle& b, Rng& alphas, int x, int y) {
     const int yc = pixel(yc_exact);
     const double kind = b.tipo_cella(x, y);
 
-    if (kind == kVoid) b.platform.bit_blt(Surface::P, {px, py, 32, 32}, SheetId::P0, {0, 0});
-    if (kind == kBottomBorder && b.pavimento(x, y - 1) == 0)
+    if (kind == kVoidCell) b.platform.bit_blt(Surface::P, {px, py, 32, 32}, SheetId::P0, {0, 0});
+    if (kind == kBorderCell && b.pavimento(x, y - 1) == 0)
         b.platform.bit_blt(Surface::P, {px, py, 32, 32}, SheetId::sfondo, {0, 0});
-    if (kind == kFloor) b.platform.bit_blt(Surface::P, {px, yc, 32, 63}, SheetId::sf, {0, 0});
+    if (kind == kFloorCell) b.platform.bit_blt(Surface::P, {px, yc, 32, 63}, SheetId::sf, {0, 0});
     blend_tile(b, SheetId::luce, px, yc, b.luce_cella(x, y) + 10 * pav);
 
-    if (y != 18) {
+    if (y != kShownRows) {
         const double left = b.pavimento(x - 1, y);
         if (left > pav) edge_line(b, px, py - 2 * left, px, py + 64 - h);
         if (left < pav) edge_line(b, px, yc_exact, px, py + 64 - h);
@@ -69,7 +66,7 @@ void draw_cell(const Battle& b, Rng& alphas, int x, int y) {
 
     const mago& w = b.maghi[Battle::roster_slot(b.indice)];
     const double d = straight_distance(x - w.POSX, y - w.POSY);
-    const bool floor = kind == kFloor;
+    const bool floor = kind == kFloorCell;
     if (floor && w.MOD_PASSI && d <= w.MV && b.occupante(x, y) == 0 && b.fossi(x, y) == 0)
         blend_tile(b, SheetId::passo, px, yc, 128);
     if (floor && (w.evocazione || w.mod_spinta || w.attacco_fisico) && d == 1)
@@ -80,15 +77,16 @@ void draw_cell(const Battle& b, Rng& alphas, int x, int y) {
         keyed_copy(b, Surface::P, SheetId::addobbo, pixel(32 * deco), 0, 32, 32, px, yc - 4);
 
     if (b.occupante(x, y) != 0) draw_marker(b, b.on_cell(x, y), px, yc);
-    if (b.occupante(x, y) == 9) keyed_tile(b, Surface::P, SheetId::evocazione, px, yc - 16);
+    if (b.occupante(x, y) == kSummonSlot)
+        keyed_tile(b, Surface::P, SheetId::evocazione, px, yc - 16);
 }
 
 void draw_cells(const Battle& b) {
     // The smoke's alphas come from where the battle's generator stands; the
     // scene step moves the generator itself on by as many draws.
     Rng alphas = b.rng;
-    for (int y = 1; y <= 18; ++y)
-        for (int x = 1; x <= 15; ++x) draw_cell(b, alphas, x, y);
+    for (int y = 1; y <= kShownRows; ++y)
+        for (int x = 1; x <= kShownColumns; ++x) draw_cell(b, alphas, x, y);
 }
 
 void paint_scene(const Battle& b) {

@@ -67,13 +67,13 @@ void draw_projectile(const Battle& b) {
     if (!b.proiettili.attivo) return;
     SheetId sprite;
     switch (b.GFX) {
-        case 1:
+        case kBasicAttack:
             sprite = SheetId::att_magico;
             break;
-        case 2:
+        case kFireArrow:
             sprite = SheetId::freccia_fuoco;
             break;
-        case 3:
+        case kMagicStone:
             sprite = SheetId::pietra;
             break;
         default:

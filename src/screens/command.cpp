@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 5> kInputWords{"press", "hover", "click",
 
 // `[SCREEN.]NAME`: the screen and the rest.
 std::pair<std::optional<Window>, std::string_view> screen_prefix(std::string_view s) {
-    for (Window w : {Window::Livello, Window::Startmenu, Window::gruppo}) {
+    for (Window w : kWindows) {
         const std::string prefix = std::string(window_name(w)) + ".";
         if (s.substr(0, prefix.size()) == prefix) return {w, s.substr(prefix.size())};
     }

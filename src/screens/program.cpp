@@ -145,8 +145,7 @@ void Program::click(const Element& e) {
 }
 
 void Program::close(Window) {
-    for (Window w : {Window::Livello, Window::gruppo, Window::Startmenu, Window::grafica})
-        set_state(w, WindowState::Unloaded);
+    for (Window w : kWindows) set_state(w, WindowState::Unloaded);
 }
 
 bool Program::ended() const {

@@ -15,7 +15,10 @@
 namespace zv {
 
 enum class Window { Livello, Startmenu, gruppo, grafica };
-inline constexpr int kWindowCount = 4;
+// The program's windows, each once, in the order of their enumerators.
+inline constexpr std::array kWindows{Window::Livello, Window::Startmenu, Window::gruppo,
+                                     Window::grafica};
+inline constexpr int kWindowCount = static_cast<int>(kWindows.size());
 enum class WindowState { Unloaded, Hidden, Visible };
 
 std::string_view window_name(Window w);

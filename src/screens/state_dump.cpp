@@ -90,8 +90,7 @@ Json timers(const Timers& t) {
 
 Json windows(const Program& p) {
     Json out;
-    for (int i = 0; i < kWindowCount; ++i) {
-        const Window w = static_cast<Window>(i);
+    for (Window w : kWindows) {
         const WindowState s = p.state(w);
         out.add(std::string(window_name(w)), s == WindowState::Visible  ? "visible"
                                              : s == WindowState::Hidden ? "hidden"

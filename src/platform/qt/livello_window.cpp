@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "battle/schools.h"
 #include "platform/qt/pointer_file.h"
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
@@ -40,24 +41,6 @@ const std::array<ActionButton, 8> kActions{{
      "Scudo Magico : Respinge le magie di attacco dirette sul proprio mago . 10 MP ogni turno "
      "che lo scudo rimane attivo."},
 }};
-
-const std::array<const char*, 12> kSpellTooltips{
-    " Freccia di fuoco : 10 Mp    15-20 Danno base  Raggio di azione 4",
-    "Spada di fuoco : 10 Mp  - Aumenta il danno fisico del bastone del mago di 2 in modo "
-    "permanente",
-    "",
-    "",
-    "Teletrasporto : 50 mp - Puoi spostarti dove vuoi in qualsiasi punto della mappa in modo "
-    "istantaneo",
-    "",
-    "Pietra magica : 10 Mp    12-17 Danno base  Raggio di azione 4",
-    "Pelle di pietra : 20 mana - Aggiunge al mago 3 punti di resistenza permanente ai danni "
-    "fisici",
-    "",
-    "",
-    "",
-    "Pietra magica : 10 Mp    12-17 Danno base  Raggio di azione 4",
-};
 
 struct PanelIcon {
     const char* name;
@@ -214,11 +197,11 @@ void LivelloWindow::build_action_panel() {
 void LivelloWindow::build_spell_row() {
     new ColourBox(kPanelBlue, {600, 312, 145, 49}, this);
     const QCursor hand = hand_pointer();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < kSpellIcons; ++i) {
         auto* b = new PictureButton(screen_picture(QStringLiteral("magia_%1").arg(i), {32, 32}),
                                     {616, 320, 32, 32}, this);
         b->setObjectName(QStringLiteral("magia%1").arg(i));
-        if (*kSpellTooltips[i]) b->setToolTip(wrap_words(kSpellTooltips[i]));
+        if (const auto tip = spell_icon(i).tooltip; !tip.empty()) b->setToolTip(wrap_words(tip));
         b->setCursor(hand);
         b->on_click = [this, i] { gate_.click(Window::Livello, "magia", i); };
         magia_[i] = b;
@@ -236,7 +219,7 @@ void LivelloWindow::refresh(const LivelloScreen& s) {
     set_text(label_difesa_magica_, qstr(s.label_difesa_magica));
     set_bar(Hpbar_, s.Hpbar);
     set_bar(MpBar_, s.MpBar);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < kSpellIcons; ++i) {
         magia_[i]->move(s.magia_left[i], s.magia_top[i]);
         magia_[i]->setVisible(s.magia_visible[i]);
     }

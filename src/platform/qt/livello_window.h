@@ -60,7 +60,7 @@ class LivelloWindow : public ScreenWindow {
     QLabel* label_difesa_magica_ = nullptr;
     QProgressBar* Hpbar_ = nullptr;
     QProgressBar* MpBar_ = nullptr;
-    std::array<PictureButton*, 12> magia_{};
+    std::array<PictureButton*, kSpellIcons> magia_{};
 };
 
 }  // namespace zv::qt

@@ -21,8 +21,7 @@ Screens::Screens(Program& program, RasterPlatform& raster)
     grafica_->setWindowTitle(QStringLiteral("Se Mi Vedi è un BUG!"));
     const QIcon icon(QStringLiteral(":/screens/app_icon.png"));
     if (!icon.isNull())
-        for (Window w : {Window::Livello, Window::Startmenu, Window::gruppo, Window::grafica})
-            window(w)->setWindowIcon(icon);
+        for (Window w : kWindows) window(w)->setWindowIcon(icon);
     gate_.after = [this] {
         refresh();
         if (after_input_) after_input_();
@@ -52,7 +51,7 @@ QWidget* Screens::window(Window w) {
 void Screens::refresh() {
     livello_->refresh(program_.battle.screen);
     gruppo_->refresh(program_.gruppo);
-    for (Window w : {Window::Livello, Window::Startmenu, Window::gruppo, Window::grafica}) {
+    for (Window w : kWindows) {
         QWidget* win = window(w);
         const bool visible = program_.state(w) == WindowState::Visible;
         if (win->isVisible() != visible) win->setVisible(visible);
