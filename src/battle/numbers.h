@@ -15,14 +15,14 @@ double round_half_even(double v);
 // ends of the range instead of overflowing. NaN becomes 0.
 int16_t to_whole16(double v);
 
+// The same for a 32-bit whole number.
+int32_t to_whole32(double v);
+
 // The straight-line distance in cells, computed the same way everywhere so that a
 // highlighted cell and a press on it always agree.
 inline double straight_distance(double dx, double dy) {
     return std::sqrt(dx * dx + dy * dy);
 }
-
-// The same for a 32-bit whole number.
-int32_t to_whole32(double v);
 
 // A number as the screens show it: plain decimal text, whole numbers without a
 // decimal point, fractions with up to 15 significant digits.

@@ -40,8 +40,8 @@ TEST_P(PointerTest, LoadsWithTransparencyAndOpaqueHotPixel) {
 INSTANTIATE_TEST_SUITE_P(Mouse, PointerTest,
                          testing::Values(Pointer{"Hand.ico", 8, 0},
                                          Pointer{"spadaAttacco3.ico", 0, 0}),
-                         [](const testing::TestParamInfo<Pointer>& info) {
-                             return std::string(info.param.file).substr(0, 4);
+                         [](const testing::TestParamInfo<Pointer>& param) {
+                             return std::string(param.param.file).substr(0, 4);
                          });
 
 }  // namespace

@@ -20,6 +20,11 @@ QImage sheet(const std::string& name) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
+QImage icon(int k) {
+    return QImage(QString::fromStdString(kAssets + "/screens/magia_" + std::to_string(k) + ".png"))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 constexpr QRgb kRed = 0xFF0000;
 constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kMagenta = 0xFF00FF;
@@ -114,21 +119,15 @@ struct Cell {
     Layer from(int x, int y) const { return layer[static_cast<std::size_t>((y + kTop) * 32 + x)]; }
 };
 
-struct Look {
-    int robe = 0;
-    int hat = 0;
-    int hat_colour = 0;
-    int staff = 0;
-};
-
-Cell composed(const std::string& marker, Look look) {
+// A standing fire wizard in the tall hat of the first colour with the first
+// staff; the robes of all schools share one outline, so it stands for them all.
+Cell composed(const std::string& marker) {
     Cell cell;
     cell.put(sheet(marker), {0, 0, 32, 32}, 0, -8, kWhite, Layer::Marker);
     cell.put(sheet("aniOmino_0"), {0, 0, 32, 32}, 0, -12, kRed, Layer::Figure);
-    cell.put(sheet("abiti_0"), {0, 32 * look.robe, 32, 32}, 0, -12, kMagenta, Layer::Figure);
-    cell.put(sheet("cappelli"), {16 * look.hat, 16 * look.hat_colour + 1, 16, 17}, 7, -18, kRed,
-             Layer::Figure);
-    cell.put(sheet("mano"), {32 * look.staff, 0, 32, 32}, 0, -12, kRed, Layer::Figure);
+    cell.put(sheet("abiti_0"), {0, 0, 32, 32}, 0, -12, kMagenta, Layer::Figure);
+    cell.put(sheet("cappelli"), {0, 1, 16, 17}, 7, -18, kRed, Layer::Figure);
+    cell.put(sheet("mano"), {0, 0, 32, 32}, 0, -12, kRed, Layer::Figure);
     return cell;
 }
 
@@ -172,7 +171,7 @@ TEST(ReadableTeams, GroundMarkerShowsAroundTheFigure) {
     for (const int team : {1, 2}) {
         const double hue = teamHue(team);
         {
-            const Cell cell = composed("CPG_" + std::to_string(team), {});
+            const Cell cell = composed("CPG_" + std::to_string(team));
             int team_pixels = 0;
             for (int y = -24; y < 32; ++y)
                 for (int x = 0; x < 32; ++x)
@@ -189,8 +188,8 @@ TEST(ReadableTeams, GroundMarkerShowsAroundTheFigure) {
 // the figure, and its brackets reach beyond the figure on every side.
 TEST(ReadableSelection, BlinkIsStrongAndBracketsReachPastTheRobe) {
     for (const int team : {1, 2}) {
-        const Cell on = composed("CPGS_" + std::to_string(team), {});
-        const Cell off = composed("CPGS_" + std::to_string(team + 3), {});
+        const Cell on = composed("CPGS_" + std::to_string(team));
+        const Cell off = composed("CPGS_" + std::to_string(team + 3));
         int changed = 0;
         double change = 0;
         for (int y = -24; y < 32; ++y)
@@ -240,6 +239,116 @@ TEST(ReadableTurn, DoneMarkIsAsVisibleAsToDoMark) {
     std::cout << "turn marks stand out: to do " << to_do << ", done " << done << '\n';
     EXPECT_GE(done, 0.8 * to_do);
     EXPECT_LE(done, 1.5 * to_do) << "the done mark should not outshine the one still to act";
+}
+
+// The warm warning colour round a trap: orange to gold, strong and bright.
+bool warning(QRgb c) {
+    const Hsv x = hsv(c);
+    return x.h >= 15 && x.h <= 55 && x.s >= 0.6 && x.v >= 0.7;
+}
+
+// Warning pixels within 4 px of a frame's edge.
+int warningRim(const QImage& img, QRect frame, QRgb key) {
+    int n = 0;
+    for (int y = frame.top(); y <= frame.bottom(); ++y)
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            const int edge = std::min(
+                {x - frame.left(), frame.right() - x, y - frame.top(), frame.bottom() - y});
+            const QRgb c = img.pixel(x, y) & 0xFFFFFF;
+            if (edge < 4 && c != key && warning(c)) ++n;
+        }
+    return n;
+}
+
+// Every trap in every phase of its animation carries a warm warning rim, and
+// the spikes always show; no decoration does, so a rim means danger.
+TEST(ReadableFloor, TrapsWarnAndDecorationsDoNot) {
+    const QImage traps = sheet("trap");
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int phase = 0; phase < 4; ++phase) {
+            const int rim = warningRim(traps, {32 * kind, 32 * phase, 32, 32}, kRed);
+            if (phase == 0) std::cout << "trap " << kind << " warning rim " << rim << " px\n";
+            EXPECT_GE(rim, 40) << "trap " << kind << " phase " << phase + 1;
+        }
+    for (int phase = 0; phase < 4; ++phase) {
+        int steel = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 32; x < 64; ++x)
+                if (const QRgb c = traps.pixel(x, 32 * phase + y) & 0xFFFFFF;
+                    c != kRed && luma(c) >= 170 && hsv(c).s < 0.2)
+                    ++steel;
+        EXPECT_GE(steel, 18) << "spikes in phase " << phase + 1;
+    }
+    const QImage decorations = sheet("addobbo");
+    for (int d = 1; d <= 9; ++d)
+        EXPECT_LE(warningRim(decorations, {32 * d, 0, 32, 32}, kRed), 4) << "decoration " << d;
+}
+
+// The summoned golem stands on its own cell in colours of its own.
+TEST(ReadableFigures, GolemStandsOutFromTheFloor) {
+    const QImage golem = sheet("evocazione");
+    int lowest = 0;
+    int near_floor = 0;
+    int drawn = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = golem.pixel(x, y) & 0xFFFFFF;
+            if (c == kMagenta) continue;
+            ++drawn;
+            lowest = y;
+            const int d = std::abs(qRed(c) - qRed(kFloor)) + std::abs(qGreen(c) - qGreen(kFloor)) +
+                          std::abs(qBlue(c) - qBlue(kFloor));
+            if (d < 60) ++near_floor;
+        }
+    // The game draws it 16 px above the cell: its feet belong on the frame's last rows.
+    EXPECT_GE(lowest, 30);
+    EXPECT_LE(near_floor, drawn / 10) << near_floor << " of " << drawn << " pixels look like floor";
+}
+
+// The projectiles never turn, so they read the same whichever way they fly.
+TEST(ReadableFigures, ProjectilesAreSymmetricAndOutlined) {
+    for (const char* name : {"att_magico", "freccia_fuoco", "pietra"}) {
+        const QImage p = sheet(name);
+        int mismatched = 0;
+        int dark_edge = 0;
+        int edge = 0;
+        for (int y = 0; y < 11; ++y)
+            for (int x = 0; x < 11; ++x) {
+                const bool here = (p.pixel(x, y) & 0xFFFFFF) != kRed;
+                if (here != ((p.pixel(10 - x, y) & 0xFFFFFF) != kRed)) ++mismatched;
+                if (!here) continue;
+                const bool rim = x == 0 || y == 0 || x == 10 || y == 10 ||
+                                 (p.pixel(x - 1, y) & 0xFFFFFF) == kRed ||
+                                 (p.pixel(x + 1, y) & 0xFFFFFF) == kRed ||
+                                 (p.pixel(x, y - 1) & 0xFFFFFF) == kRed ||
+                                 (p.pixel(x, y + 1) & 0xFFFFFF) == kRed;
+                if (!rim) continue;
+                ++edge;
+                if (luma(p.pixel(x, y)) < 80) ++dark_edge;
+            }
+        EXPECT_EQ(mismatched, 0) << name << " is lopsided";
+        EXPECT_GE(dark_edge, edge * 3 / 4) << name << " needs a dark outline to show on any floor";
+    }
+}
+
+double meanSaturation(const QImage& img) {
+    double s = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) s += hsv(img.pixel(x, y)).s;
+    return s / (img.width() * img.height());
+}
+
+// The spell row: icons that do nothing look dead, the two teleports of the sky
+// differ, and every teleport wears the cyan of the board's teleport picture.
+TEST(ReadableSpells, IconsTellWhatTheyDo) {
+    for (const int k : {9, 10, 11}) EXPECT_LT(meanSaturation(icon(k)), 0.12) << "magia " << k;
+    EXPECT_NE(icon(3), icon(4));
+    const QImage board = sheet("GFX_0");
+    const double cyan = meanHue(board, board.rect(), kMagenta);
+    for (const int k : {2, 3, 4}) {
+        const QImage i = icon(k);
+        EXPECT_LE(hueDistance(meanHue(i, {4, 4, 24, 24}, 0x1000000), cyan), 20) << "magia " << k;
+    }
 }
 
 }  // namespace

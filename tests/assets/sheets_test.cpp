@@ -142,8 +142,8 @@ TEST_P(SheetTest, SizeKeyAndFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, SheetTest, testing::ValuesIn(sheets()),
-                         [](const testing::TestParamInfo<Sheet>& info) {
-                             std::string name = info.param.file;
+                         [](const testing::TestParamInfo<Sheet>& param) {
+                             std::string name = param.param.file;
                              for (char& c : name)
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              return name;

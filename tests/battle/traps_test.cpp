@@ -50,8 +50,8 @@ TEST_F(Traps, EachKindStrikesWithItsDamageAndSound) {
             platform.sounds.clear();
             controlla_trappole(b);
             ASSERT_EQ(100 - w.hp, b.danno);
-            low = std::min<int>(low, b.danno);
-            high = std::max<int>(high, b.danno);
+            low = std::min(low, static_cast<int>(b.danno));
+            high = std::max(high, static_cast<int>(b.danno));
             ASSERT_EQ(platform.sounds, std::vector<std::string>{c.sound});
         }
         EXPECT_EQ(low, c.low);

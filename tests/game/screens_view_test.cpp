@@ -98,6 +98,27 @@ TEST_F(ScreensTest, RefreshShowsThePanelModel) {
     EXPECT_EQ(mp->value(), 35);
 }
 
+// The bars fill with a bright colour on a dark track, so the filled part is
+// what catches the eye: hit points red, mana blue. Half full, the left end is
+// filled and the right end is track.
+TEST_F(ScreensTest, BarsFillBrightOnADarkTrack) {
+    model().Hpbar = {100, 50};
+    model().MpBar = {100, 50};
+    screens.refresh();
+    const QImage shot = screens.grab_livello();
+    // Bars at (608 + 40, 8 + 104) and (608 + 40, 8 + 136), 73 x 9.
+    const QRgb hp = shot.pixel(652, 116);
+    const QRgb mp = shot.pixel(652, 148);
+    EXPECT_GT(qRed(hp), 2 * qBlue(hp)) << "hit points fill red";
+    EXPECT_GT(qRed(hp), 150);
+    EXPECT_GT(qBlue(mp), 2 * qRed(mp)) << "mana fills blue";
+    EXPECT_GT(qBlue(mp), 150);
+    for (const int y : {116, 148}) {
+        const QRgb track = shot.pixel(716, y);
+        EXPECT_LT(qGray(track), 60) << "the empty part is dark, at y " << y;
+    }
+}
+
 TEST_F(ScreensTest, SpellIconsFollowTheirVisibilityAndPlaces) {
     for (int i = 0; i < 12; ++i) model().magia_visible[i] = (i >= 6 && i <= 8);
     model().magia_left[7] = 656;

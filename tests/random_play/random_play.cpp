@@ -4,9 +4,10 @@
 // exits 1.
 //
 //   random_play [--seeds N] [--inputs M] [--first-seed S] [--paint-every K]
-//               [--fault-dir DIR]
+//               [--fault-dir DIR] [--keep-scripts DIR]
 //
 // Every frame goes through the renderer; the pixels of one frame in K are drawn.
+// With --keep-scripts, every battle's script is written there, to be replayed.
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -31,13 +32,14 @@ struct Options {
     long first_seed = 1;
     long paint_every = 8;
     std::string fault_dir = ".";
+    std::string keep_dir;
 };
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view flag = argv[i], value = argv[i + 1];
-        if (flag == "--fault-dir") {
-            o.fault_dir = value;
+        if (flag == "--fault-dir" || flag == "--keep-scripts") {
+            (flag == "--fault-dir" ? o.fault_dir : o.keep_dir) = value;
             continue;
         }
         long* target = flag == "--seeds"         ? &o.seeds
@@ -104,15 +106,17 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, o)) {
         std::cerr
             << "usage: random_play [--seeds N] [--inputs M] [--first-seed S] [--paint-every K] "
-               "[--fault-dir DIR]\n";
+               "[--fault-dir DIR] [--keep-scripts DIR]\n";
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
     long played = 0;
     for (long seed = o.first_seed; seed < o.first_seed + o.seeds; ++seed) {
         auto [script, broken] = play(seed, o, played);
+        const std::string name = "/random_play_seed" + std::to_string(seed) + ".zvs";
+        if (!o.keep_dir.empty()) std::ofstream(o.keep_dir + name) << script;
         if (broken.empty()) continue;
-        const std::string file = o.fault_dir + "/random_play_seed" + std::to_string(seed) + ".zvs";
+        const std::string file = o.fault_dir + name;
         std::ofstream(file) << script;
         std::cout << "fault: seed " << seed << ", input " << played << "; replay: zorvalis-script "
                   << file << '\n';

@@ -1,12 +1,20 @@
-// The contact sheet: a small battle scene and a line-up of composed wizards
-// to judge the art as the player sees it, then every picture at twice its size
-// with its name.
+// The contact sheet: the battle board as the game's own renderer draws it -
+// a seeded battle, and the same battle set into the states a player has to
+// read at a glance, whole at 1x and in detail at 3x - then the portraits the
+// game composes, then every picture at twice its size with its name.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-#include "draw.h"
 #include "families.h"
 #include "pixel_font.h"
+#include "platform/raster/raster_platform.h"
+#include "platform/sheets.h"
+#include "screens/program.h"
 
 namespace zv::art {
 
@@ -15,320 +23,140 @@ namespace {
 constexpr Rgb kBackground = hex(0x6E6E78);
 constexpr Rgb kLabel = hex(0xF0F0F0);
 constexpr int kScale = 2;
-constexpr int kWidth = 1440;
+constexpr int kDetail = 3;
+constexpr int kWidth = 1500;
 constexpr int kGap = 12;
 
-class Sheets {
+// The game's drawing in memory, with nothing to hear, point at or click.
+class Offscreen : public ::zv::RasterPlatform {
   public:
-    explicit Sheets(const Catalogue& c) : c_(c) {}
-    const Image& operator()(const std::string& name) const {
-        return c_.get("sprites/" + name + ".png").image;
-    }
-
-  private:
-    const Catalogue& c_;
+    void show(::zv::Surface) override {}
+    void play_sound(std::string_view) override {}
+    void load_pointer(std::string_view) override {}
+    void use_pointer(::zv::PointerKind) override {}
+    void message_box(std::string_view) override {}
+    double seconds_since_midnight() override { return 0; }
 };
 
-struct Wizard {
-    int x0;  // raised top-left corner of the wizard's cell
-    int yb;
-    int pose = 1;
-    int robe = 0;
-    int hat = 0;
-    int hat_colour = 0;
-    int staff = 0;
-    int team = 1;
-    bool selected = false;
-    int blink = 0;
-    bool done = false;
-    bool stone = false;
-    bool fire_staff = false;
-    bool teleport = false;
-    bool fallen = false;
-    bool hit = false;
-    int lost_hp = 0;
-};
-
-// The ground ring goes in with the cells, before any wizard.
-void drawMarker(Image& img, const Sheets& s, const Wizard& w) {
-    if (w.fallen) return;
-    const std::string name =
-        w.selected ? "CPGS_" + std::to_string(w.team + w.blink) : "CPG_" + std::to_string(w.team);
-    img.drawKeyed(s(name), w.x0, w.yb - 8, kWhiteKey);
-}
-
-void drawWizard(Image& img, const Sheets& s, const Wizard& w) {
-    const int x0 = w.x0;
-    const int yb = w.yb;
-    if (w.fallen) {
-        img.drawKeyed(s("aniOmino_6"), x0, yb - 12, kRedKey);
-        return;
-    }
-    if (!w.teleport) {
-        img.drawKeyed(s(w.stone ? "aniOmino_7" : "aniOmino_0"), x0, yb - 12, kRedKey);
-        img.drawKeyed(s("abiti_0"), 32 * (w.pose - 1), 32 * w.robe, 32, 32, x0, yb - 12,
-                      kMagentaKey);
-        img.drawKeyed(s("cappelli"), 16 * w.hat, 16 * w.hat_colour + 1, 16, 17, x0 + 7, yb - 18,
-                      kRedKey);
-        if (w.fire_staff)
-            img.drawKeyed(s("GFX_1"), x0, yb - 12, kMagentaKey);
-        else
-            img.drawKeyed(s("mano"), 32 * w.staff, 0, 32, 32, x0, yb - 12, kRedKey);
-    }
-    // Hit-point gauge as the game draws it.
-    img.fillRect(x0, yb - 10, 4, 25, hex(0xFFFFFF));
-    img.fillRect(x0 + 1, yb - 9, 2, 23, hex(0xFF0000));
-    img.fillRect(x0 + 1, yb - 9 + w.lost_hp * 23 / 100, 2, 23 - w.lost_hp * 23 / 100,
-                 hex(0x00FF00));
-    if (w.hit) img.drawKeyed(s("Colpito_magia"), 0, 0, 32, 32, x0 - 2, yb - 10, kMagentaKey);
-    if (w.teleport) img.drawKeyed(s("GFX_0"), x0, yb - 10, kMagentaKey);
-    if (w.done)
-        img.drawKeyed(s("t_fatto"), x0, yb - 16, kMagentaKey);
-    else
-        img.drawKeyed(s("t_dafare"), x0, yb - 18, kMagentaKey);
-}
-
-void blend(Image& img, const Image& tile, int x, int y, int alpha) {
-    for (int j = 0; j < 32; ++j)
-        for (int i = 0; i < 32; ++i)
-            if (img.contains(x + i, y + j))
-                img.set(x + i, y + j, mixed(img.at(x + i, y + j), tile.at(i, j), alpha / 255.0));
-}
-
-struct Cell {
-    int height = 0;
-    int trap = 0;
-    int decoration = 0;
-    bool reach = false;
-};
-
-// A piece of board drawn the way the game's renderer builds a frame.
-Image battleScene(const Sheets& s) {
-    constexpr int kCols = 10;
-    constexpr int kRows = 7;
-    constexpr int kTop = 24;  // room for the hats of the first row
-    const char* kHeights[kRows] = {"0000011000", "0000122100", "0110011000", "0110000000",
-                                   "0000000220", "0001000220", "0000000000"};
-    Cell cells[kCols + 1][kRows + 2] = {};
-    for (int y = 0; y < kRows; ++y)
-        for (int x = 0; x < kCols; ++x) cells[x + 1][y + 1].height = kHeights[y][x] - '0';
-    cells[3][3].trap = 1;
-    cells[8][2].trap = 2;
-    cells[5][6].trap = 3;
-    cells[2][1].decoration = 1;
-    cells[6][1].decoration = 2;
-    cells[10][3].decoration = 3;
-    cells[1][5].decoration = 4;
-    cells[7][4].decoration = 5;
-    cells[4][7].decoration = 6;
-    cells[9][7].decoration = 7;
-    cells[3][6].decoration = 8;
-    cells[10][6].decoration = 9;
-    for (int y = 3; y <= 6; ++y)
-        for (int x = 3; x <= 7; ++x)
-            if ((x - 5) * (x - 5) + (y - 5) * (y - 5) <= 4) cells[x][y].reach = true;
-
-    Image img(kCols * 32, kRows * 32 + kTop, hex(0x000000));
-    std::vector<Wizard> wizards = {
-        {.x0 = 64, .yb = 0, .pose = 1, .robe = 0, .hat = 0, .hat_colour = 0, .staff = 0, .team = 1},
-        {.x0 = 160,
-         .yb = 0,
-         .pose = 2,
-         .robe = 1,
-         .hat = 1,
-         .hat_colour = 6,
-         .staff = 1,
-         .team = 1,
-         .done = true},
-        {.x0 = 288,
-         .yb = 32,
-         .pose = 3,
-         .robe = 4,
-         .hat = 2,
-         .hat_colour = 3,
-         .staff = 2,
-         .team = 1,
-         .lost_hp = 40},
-        {.x0 = 128,
-         .yb = 128,
-         .pose = 1,
-         .robe = 2,
-         .hat = 3,
-         .hat_colour = 8,
-         .staff = 3,
-         .team = 1,
-         .selected = true},
-        {.x0 = 32,
-         .yb = 96,
-         .pose = 4,
-         .robe = 0,
-         .hat = 4,
-         .hat_colour = 1,
-         .staff = 1,
-         .team = 2,
-         .fire_staff = true},
-        {.x0 = 224,
-         .yb = 160,
-         .pose = 5,
-         .robe = 4,
-         .hat = 5,
-         .hat_colour = 12,
-         .staff = 0,
-         .team = 2,
-         .stone = true},
-        {.x0 = 256,
-         .yb = 96,
-         .pose = 1,
-         .robe = 1,
-         .hat = 0,
-         .hat_colour = 9,
-         .staff = 2,
-         .team = 2,
-         .hit = true,
-         .lost_hp = 70},
-        {.x0 = 0, .yb = 160, .team = 2, .fallen = true},
-        {.x0 = 192,
-         .yb = 64,
-         .pose = 1,
-         .robe = 2,
-         .hat = 1,
-         .hat_colour = 5,
-         .staff = 3,
-         .team = 2,
-         .teleport = true},
-    };
-    auto wizardAt = [&](int x, int y) -> const Wizard* {
-        for (const Wizard& w : wizards)
-            if (w.x0 == 32 * (x - 1) && w.yb + 2 * cells[x][y].height == 32 * (y - 1)) return &w;
-        return nullptr;
-    };
-    for (Wizard& w : wizards) w.yb -= 2 * cells[w.x0 / 32 + 1][w.yb / 32 + 1].height;
-
-    const Rgb black = hex(0x000000);
-    for (int y = 1; y <= kRows; ++y)
-        for (int x = 1; x <= kCols; ++x) {
-            const Cell& c = cells[x][y];
-            const int px = 32 * (x - 1);
-            const int py = 32 * (y - 1) + kTop;
-            const int yc = py - 2 * c.height;
-            img.draw(s("sf").cropped(0, 0, 32, 63), px, yc);
-            blend(img, s("luce"), px, yc, 10 * c.height);
-            if (y != kRows) {
-                if (cells[x - 1][y].height > c.height)
-                    line(img, px, py - 2 * cells[x - 1][y].height, px, py + 64 - 2 * c.height,
-                         black);
-                if (cells[x - 1][y].height < c.height)
-                    line(img, px, yc, px, py + 64 - 2 * c.height, black);
-                if (c.height != cells[x][y - 1].height) line(img, px, yc, px + 32, yc, black);
-                if (c.height != cells[x][y + 1].height)
-                    line(img, px, yc + 32, px + 32, yc + 32, black);
+// Hands the game every sheet it draws from, straight from the catalogue.
+void giveSheets(Offscreen& raster, const Catalogue& pictures) {
+    for (int i = 0; i < ::zv::kSheetCount; ++i) {
+        const auto id = static_cast<::zv::SheetId>(i);
+        const Image& src =
+            pictures.get("sprites/" + std::string(::zv::sheet_info(id).file) + ".png").image;
+        ::zv::Image sheet(src.width(), src.height());
+        for (int y = 0; y < src.height(); ++y)
+            for (int x = 0; x < src.width(); ++x) {
+                const Rgb c = src.at(x, y);
+                sheet.row(y)[x] = ::zv::argb(c.r, c.g, c.b);
             }
-            if (c.trap) img.drawKeyed(s("trap"), 32 * c.trap, 32 * 1, 32, 32, px, yc, kRedKey);
-            if (c.reach) blend(img, s("passo"), px, yc, 128);
-            if (c.decoration)
-                img.drawKeyed(s("addobbo"), 32 * c.decoration, 0, 32, 32, px, yc - 4, kRedKey);
-            if (const Wizard* w = wizardAt(x, y)) {
-                Wizard shifted = *w;
-                shifted.yb += kTop;
-                drawMarker(img, s, shifted);
-            }
-            if (x == 9 && y == 6) img.drawKeyed(s("evocazione"), px, yc - 16, kMagentaKey);
+        raster.set_sheet(id, sheet);
+    }
+}
+
+Image picture(const ::zv::Image& surface) {
+    Image out(surface.width, surface.height, kBackground);
+    for (int y = 0; y < surface.height; ++y)
+        for (int x = 0; x < surface.width; ++x) {
+            const std::uint32_t c = surface.at(x, y);
+            out.set(x, y,
+                    {static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                     static_cast<std::uint8_t>(c)});
         }
-    for (Wizard w : wizards) {
-        w.yb += kTop;
-        drawWizard(img, s, w);
-    }
-    img.drawKeyed(s("att_magico"), 0, 0, 11, 11, 200, 120, kRedKey);
-    img.drawKeyed(s("freccia_fuoco"), 0, 0, 11, 11, 120, 60, kRedKey);
-    img.drawKeyed(s("pietra"), 0, 0, 11, 11, 250, 200, kRedKey);
-    img.drawKeyed(s("numeri_rossi"), 16 * 1, 0, 16, 20, 257, 86, kMagentaKey);
-    img.drawKeyed(s("numeri_rossi"), 16 * 7, 0, 16, 20, 265, 86, kMagentaKey);
-    img.drawKeyed(s("numeriblu"), 16 * 5, 0, 16, 20, 298, 46, kMagentaKey);
-    return img;
+    return out;
 }
 
-// Each school in each pose, on a paving stone, over its team's ring.
-Image lineUp(const Sheets& s) {
-    const int kRobes[] = {0, 1, 4, 2, 3, 5, 6};
-    Image img(5 * 48 * 2 + 16, 7 * 56, kBackground);
-    int row = 0;
-    for (const int robe : kRobes) {
-        for (int pose = 1; pose <= 5; ++pose)
-            for (int team = 1; team <= 2; ++team) {
-                const int x = ((pose - 1) * 2 + (team - 1)) * 48 + 8;
-                const int y = row * 56 + 20;
-                img.draw(s("sf").cropped(0, 0, 32, 32), x, y);
-                Wizard w{.x0 = x,
-                         .yb = y,
-                         .pose = pose,
-                         .robe = robe,
-                         .hat = (pose + row) % 6,
-                         .hat_colour = (robe * 5 + pose * 3) % 16,
-                         .staff = (pose + row) % 4,
-                         .team = team,
-                         .selected = pose == 2,
-                         .blink = team == 2 ? 3 : 0,
-                         .done = pose == 3};
-                drawMarker(img, s, w);
-                drawWizard(img, s, w);
+// A free floor cell near (x, y), for the summoned golem.
+std::pair<int, int> freeCellNear(const ::zv::Battle& b, int x, int y) {
+    for (int r = 0; r < 15; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                const int cx = x + dx;
+                const int cy = y + dy;
+                if (cx < 1 || cx > 15 || cy < 1 || cy > 18) continue;
+                if (b.tipo_cella(cx, cy) == 0 && b.occupante(cx, cy) == 0 &&
+                    b.trappole(cx, cy) == 0 && b.addobbi(cx, cy) == 0)
+                    return {cx, cy};
             }
-        ++row;
-    }
-    return img;
+    return {x, y};
 }
 
-// A portrait as the status panel and the portrait column compose it: body and
-// robe 6 px down, the hat read from its band's first row, the staff in the
-// column only.
-Image portrait(const Sheets& s, const Wizard& w, bool with_staff) {
-    Image img(34, 42, hex(0x000000));
-    img.drawKeyed(s("aniOmino_0"), 0, 6, kRedKey);
-    img.drawKeyed(s("abiti_0"), 32 * (w.pose - 1), 32 * w.robe, 32, 32, 0, 6, kMagentaKey);
-    img.drawKeyed(s("cappelli"), 16 * w.hat, 16 * w.hat_colour, 16, 17, 7, 0, kRedKey);
-    if (with_staff) img.drawKeyed(s("mano"), 32 * w.staff, 0, 32, 32, 0, 6, kRedKey);
-    return img;
+// A board cell, column and row from 1.
+struct Cell {
+    int x;
+    int y;
+};
+
+struct Frames {
+    std::vector<Image> boards;  // wizard 3 reaching; the states in both blink phases
+    std::vector<std::pair<std::string, Cell>> details;  // what to look at, cell by cell
+    std::vector<Image> portraits;
+};
+
+// Seed 5, as the README's screenshot shows it, then the same battle with a
+// wizard fallen, one in stone skin, one teleporting, one hit, two that have
+// acted, one with the fire staff, the golem summoned, a fireball in flight and
+// wizard 6 selected with no mode armed.
+Frames battleFrames(const Catalogue& pictures) {
+    Offscreen raster;
+    giveSheets(raster, pictures);
+    ::zv::Program program(raster);
+    program.start(5);
+    ::zv::Battle& b = program.battle;
+    b.indice = 3;
+    b.maghi[3].SELEZIONATO = true;
+    b.maghi[3].MOD_PASSI = true;
+    program.advance_to(250);
+    Frames out;
+    out.boards.push_back(picture(raster.surface(::zv::Surface::P)));
+
+    b.maghi[3].SELEZIONATO = false;
+    b.maghi[3].MOD_PASSI = false;
+    b.maghi[2].hp = 0;
+    b.maghi[4].pelle_pietra = true;
+    b.maghi[4].turno_fatto = true;
+    b.maghi[5].turno_fatto = true;
+    b.maghi[1].bastonefuoco = true;
+    b.maghi[7].teletrasporto = true;
+    b.maghi[8].Colpito_magia = true;
+    b.maghi[8].colpito = true;
+    b.blittarosso = true;
+    b.danno = 7;
+    const auto [gx, gy] = freeCellNear(b, static_cast<int>(b.maghi[6].POSX) + 1,
+                                       static_cast<int>(b.maghi[6].POSY) - 1);
+    b.occupante(gx, gy) = 9;
+    b.GFX = 2;
+    b.proiettili.attivo = true;
+    b.proiettili.x = b.maghi[6].POSX - 1.5;
+    b.proiettili.y = b.maghi[6].POSY + 0.5;
+    // The death check unselects everyone, so the selection comes after it.
+    program.advance_to(300);
+    b.indice = 6;
+    b.maghi[6].SELEZIONATO = true;
+    program.advance_to(460);
+    out.boards.push_back(picture(raster.surface(::zv::Surface::P)));
+    program.advance_to(660);
+    out.boards.push_back(picture(raster.surface(::zv::Surface::P)));
+    auto cell = [&](int k) {
+        return Cell{static_cast<int>(b.maghi[k].POSX), static_cast<int>(b.maghi[k].POSY)};
+    };
+    out.details = {{"SELECTED", cell(6)},
+                   {"STONE SKIN, ACTED", cell(4)},
+                   {"FALLEN", cell(2)},
+                   {"TELEPORTING", cell(7)},
+                   {"HIT", cell(8)},
+                   {"GOLEM", Cell{gx, gy}},
+                   {"FIRE STAFF, TO DO", cell(1)}};
+    for (int k = 0; k < 6; ++k) out.portraits.push_back(picture(raster.surface(::zv::magoz(k))));
+    out.portraits.push_back(picture(raster.surface(::zv::Surface::icona)));
+    return out;
 }
 
-// The battle screen with the scene on the board and the panels filled in, as
-// the player meets it.
-Image screenMockUp(const Catalogue& c, const Sheets& s) {
-    auto screen = [&](const std::string& name) -> const Image& {
-        return c.get("screens/" + name + ".png").image;
-    };
-    Image img = screen("sfondo_livello");
-    img.draw(battleScene(s), 112, 8);
-    const Wizard kRoster[] = {
-        {.x0 = 0, .yb = 0, .pose = 1, .robe = 0, .hat = 0, .hat_colour = 0, .staff = 0},
-        {.x0 = 0, .yb = 0, .pose = 2, .robe = 1, .hat = 1, .hat_colour = 6, .staff = 1},
-        {.x0 = 0, .yb = 0, .pose = 3, .robe = 4, .hat = 2, .hat_colour = 3, .staff = 2},
-        {.x0 = 0, .yb = 0, .pose = 1, .robe = 2, .hat = 3, .hat_colour = 8, .staff = 3},
-        {.x0 = 0, .yb = 0, .pose = 4, .robe = 0, .hat = 4, .hat_colour = 1, .staff = 1},
-        {.x0 = 0, .yb = 0, .pose = 5, .robe = 4, .hat = 5, .hat_colour = 12, .staff = 0},
-    };
-    const int kSlotY[] = {16, 120, 216, 312, 408, 504};
-    for (int k = 0; k < 6; ++k) {
-        img.fillRect(32, kSlotY[k], 49, 57, k < 4 ? hex(0x0000FF) : hex(0xFF0000));
-        img.draw(portrait(s, kRoster[k], true), 40, kSlotY[k] + 8);
-        drawText(img, 56 - textWidth("SALVORN", 1) / 2, kSlotY[k] + 64, "SALVORN", kLabel, 1);
-    }
-    img.fillRect(608, 8, 129, 201, hex(0x000000));
-    img.draw(portrait(s, kRoster[3], false), 656, 8);
-    drawText(img, 672 - textWidth("SALVORN", 2) / 2, 56, "SALVORN", kLabel, 2);
-    img.draw(screen("Picture37"), 616, 112);
-    img.draw(screen("Picture38"), 616, 136);
-    img.draw(screen("Picture19"), 616, 176);
-    img.draw(screen("Picture21"), 672, 176);
-    img.fillRect(648, 112, 73, 9, hex(0x00B400));
-    img.fillRect(648, 144, 50, 9, hex(0x0050FF));
-    const char* kButtons[] = {"Picture2", "Picture5", "Picture7", "Picture10",
-                              "Picture4", "Picture6", "Picture8", "Picture9"};
-    for (int b = 0; b < 8; ++b)
-        img.draw(screen(kButtons[b]), 608 + 32 * (b % 4), b < 4 ? 224 : 264);
-    for (int k = 0; k < 3; ++k)
-        img.draw(screen("magia_" + std::to_string(6 + k)), 616 + 40 * k, 320);
-    img.fillRect(600, 536, 145, 49, hex(0x8080FF));
-    drawText(img, 672 - textWidth("PASSA TURNO", 2) / 2, 555, "PASSA TURNO", hex(0x000000), 2);
-    return img;
+// Three cells wide and high round a cell, with room above for the hats.
+Image detail(const Image& board, Cell cell) {
+    const int x = std::clamp(cell.x * 32 - 64, 0, board.width() - 96);
+    const int y = std::clamp(cell.y * 32 - 80, 0, board.height() - 96);
+    return board.cropped(x, y, 96, 96);
 }
 
 // Lays pictures out left to right, wrapping at the sheet's width.
@@ -372,14 +200,23 @@ Image shown(const Picture& p) {
 }  // namespace
 
 Image contactSheet(const Catalogue& pictures) {
-    const Sheets s(pictures);
+    const Frames frames = battleFrames(pictures);
     Image img(kWidth, 5000, kBackground);
-    drawText(img, kGap, kGap, "ZORVALIS ART", kLabel, 3);
+    drawText(img, kGap, kGap, "ZORVALIS ART, AS THE GAME DRAWS IT", kLabel, 3);
     Layout layout(img, 40);
-    layout.place(screenMockUp(pictures, s), "THE BATTLE SCREEN", 1);
-    layout.place(battleScene(s), "BATTLE SCENE", kScale);
+    layout.place(frames.boards[0], "SEED 5: WIZARD 3 SELECTED, WALK ARMED", 1);
+    layout.place(frames.boards[1], "STATES, BLINK ON", 1);
+    layout.place(frames.boards[2], "STATES, BLINK OFF", 1);
     layout.newLine();
-    layout.place(lineUp(s), "SCHOOLS X POSES (TEAM 1 / TEAM 2)", kScale);
+    for (const auto& [label, cell] : frames.details)
+        layout.place(detail(frames.boards[1], cell), label, kDetail);
+    layout.place(detail(frames.boards[2], frames.details[0].second), "SELECTED, OTHER PHASE",
+                 kDetail);
+    layout.newLine();
+    for (std::size_t k = 0; k < frames.portraits.size(); ++k)
+        layout.place(frames.portraits[k],
+                     k + 1 < frames.portraits.size() ? "MAGOZ" + std::to_string(k) : "ICONA",
+                     kDetail);
     layout.newLine();
     std::string section;
     for (const Picture& p : pictures.pictures()) {

@@ -1,4 +1,6 @@
-// The summoned creature (evocazione): a small rock golem with glowing eyes.
+// The summoned creature (evocazione): a mossy stone golem with glowing eyes,
+// in greens that no floor has. The game draws it 16 px above its cell, so its
+// feet stand on the frame's last rows, level with a wizard's.
 #include "draw.h"
 #include "families.h"
 
@@ -12,34 +14,41 @@ void addCreature(Catalogue& out) {
               "................................",  //
               "................................",  //
               "................................",  //
-              "................................",  //
-              "................................",  //
               "............lllmm...............",  //
               "...........lmmmmmd..............",  //
               "...........mEEmEEd..............",  //
               "...........mmmmmmd..............",  //
-              "......llm..ldkkkdd..lmm.........",  //
-              ".....lmmmd.lmmmmmd.lmmmd........",  //
-              ".....lmmmdlllmmmmmmdmmmd........",  //
-              "......mmdlmmmmmmmmmmdmd.........",  //
-              "......mmdlmmmgmmmmmmddd.........",  //
-              "......ddllmmmmmmgmmmmdd.........",  //
-              ".....lmd.lmmmmmmmmmmd.lmd.......",  //
-              ".....lmd.lmmgmmmmmmmd.lmd.......",  //
-              ".....ldd.lmmmmmmmgmmd.mdd.......",  //
-              ".....mmd..dddmmmmddd..mmd.......",  //
-              "..........lmmd..lmmd............",  //
-              "..........lmmd..lmmd............",  //
-              ".........lmmmd..lmmmd...........",  //
-              ".........ddddd..ddddd...........",  //
+              "...........ldkkkdd..............",  //
+              "......llm..lmmmmmd..lmm.........",  //
+              ".....lmmmdlllmmmmmmdlmmmd.......",  //
+              ".....lmmmlmmmmmmmmmmdmmmd.......",  //
+              ".....lmmdlmmmgmmmmmmmdmmd.......",  //
+              "......mmdlmmmmgggmmmmdddd.......",  //
+              "......mmdlmmmmmgmmmmmdd.........",  //
+              ".....lmd.lmmmmmmmmmmmd.lmd......",  //
+              ".....lmd.lmmgmmmmmmmmd.lmd......",  //
+              ".....lmd.lmmmmmmmmgmmd.lmd......",  //
+              ".....ldd.lmmmmmmmmmmmd.mdd......",  //
+              ".....mmd.lmmmmmmmmmmmd.mmd......",  //
+              "....lmmmd.dddmmmmmddd.lmmmd.....",  //
+              "....ddddd.lmmmd.lmmmd.ddddd.....",  //
+              "..........lmmmd.lmmmd...........",  //
+              "..........lmmmd.lmmmd...........",  //
+              "..........lmmmd.lmmmd...........",  //
+              "..........lmmd...lmmd...........",  //
+              "..........lmmd...lmmd...........",  //
+              ".........lmmmd...lmmmd..........",  //
+              ".........lmmmd...lmmmd..........",  //
+              "........lmmmmd...lmmmmd.........",  //
+              "........dddddd...dddddd.........",  //
           },
-          {{'l', hex(0xAAA08C)},
-           {'m', hex(0x7E745F)},
-           {'d', hex(0x4E4638)},
-           {'k', hex(0x2A2420)},
-           {'g', hex(0x50C85A)},
-           {'E', hex(0x9BFF78)}});
-    outline(img, kMagentaKey, hex(0x16140F));
+          {{'l', hex(0x8CC878)},
+           {'m', hex(0x4B7846)},
+           {'d', hex(0x2D4628)},
+           {'k', hex(0x1E2819)},
+           {'g', hex(0x9BFF78)},
+           {'E', hex(0xE6FF8C)}});
+    outline(img, kMagentaKey, hex(0x10160E));
     out.add("sprites/evocazione.png", img, kMagentaKey);
 }
 

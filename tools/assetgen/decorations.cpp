@@ -1,5 +1,6 @@
 // The decorations (addobbo): nine small things lying on the floor, frames 1..9
 // (frame 0 is never drawn). The game lifts them 4 px, so they stand on the slab.
+// They are harmless, and look it: soft colours, no bones, no warning hues.
 #include "draw.h"
 #include "families.h"
 
@@ -35,20 +36,20 @@ const PixelMap kPictures[] = {
         "..GgGGGGGGGGGGGGGGGgG...",  //
         "...GGGGGGGGGGGGGGGGGG...",  //
     },
-    // 3 bones
+    // 3 a glazed clay pot
     {
-        "......bbbbb.............",  //
-        ".....bbbbbbb............",  //
-        "....bbbbbbbbB...........",  //
-        "....bkkbbbkkB...........",  //
-        "....bkkbbbkkB...........",  //
-        "....bbbbkbbbB...........",  //
-        ".....bBbbbBB.....b....b.",  //
-        "......bkbkb......bb..bb.",  //
-        "......BBBBB.......bbbb..",  //
-        "..b...........b..bb..bb.",  //
-        "..bbbbbbbbbbbbb..b....b.",  //
-        "...b.........b..........",  //
+        "........kkkkkk..........",  //
+        ".......kjjjjjjk.........",  //
+        "........kJJJJk..........",  //
+        "........kjjjjk..........",  //
+        "......kjjjjjjjjk........",  //
+        ".....kjhjjjjjjjJk.......",  //
+        "....kjhhjjjjjjjjJk......",  //
+        "....kjhjjjjjjjjjJk......",  //
+        "....kjjjjjjjjjjJJk......",  //
+        ".....kjjjjjjjjJJk.......",  //
+        "......kJJJJJJJJk........",  //
+        ".......kkkkkkkk.........",  //
     },
     // 4 mushrooms
     {
@@ -118,20 +119,19 @@ const PixelMap kPictures[] = {
         ".....wwWwwWwwWwwWw......",  //
         "....ww..WW....WW..ww....",  //
     },
-    // 9 broken column
+    // 9 a small barrel
     {
-        "........llm.mm..........",  //
-        ".......lllmmmmd.........",  //
-        "......llmmmmmmdd........",  //
-        "......lmmmmmmmdd........",  //
-        "......lmdmmmmmdd........",  //
-        "......lmmmmmmmdd........",  //
-        "......lmmmmmdmdd........",  //
-        "......lmmmmmmmdd........",  //
-        "......lmmmmmmmdd........",  //
-        "......lmmmmmmmdd....lm..",  //
-        ".....llllmmmmmddd..lmmd.",  //
-        ".....ddddddddddddd..dd..",  //
+        "......twwwwwwwwwt.......",  //
+        ".....wWwwWwwWwwWww......",  //
+        ".....iiiiiiiiiiiiI......",  //
+        "....wwWwwWwwWwwWwww.....",  //
+        "....wwWwwWwwWwwWwWw.....",  //
+        "....wwWwwWwwWwwWwWw.....",  //
+        "....iiiiiiiiiiiiiiI.....",  //
+        "....wwWwwWwwWwwWwWw.....",  //
+        ".....wWwwWwwWwwWwW......",  //
+        ".....iiiiiiiiiiiiI......",  //
+        "......wWwwWwwWwwW.......",  //
     },
 };
 
@@ -143,11 +143,12 @@ constexpr int kGround = 28;
 void addDecorations(Catalogue& out) {
     const Palette palette = {
         {'l', hex(0xB4B4AA)}, {'m', hex(0x8C8C84)}, {'d', hex(0x5A5A55)}, {'g', hex(0x5AB446)},
-        {'G', hex(0x2D7832)}, {'b', hex(0xEBE6D2)}, {'B', hex(0xB4AA96)}, {'k', hex(0x322828)},
-        {'r', hex(0xC83232)}, {'R', hex(0x8C1E1E)}, {'w', hex(0x8C6441)}, {'W', hex(0x5A3C23)},
-        {'s', hex(0xF0E6C8)}, {'S', hex(0xC8BEA0)}, {'c', hex(0xB4F0FF)}, {'C', hex(0x64B4F0)},
-        {'D', hex(0x3C64C8)}, {'e', hex(0x4682DC)}, {'y', hex(0xFADC3C)}, {'o', hex(0xE68C1E)},
-        {'p', hex(0xC8A0F5)}, {'P', hex(0xFFF0C8)}, {'t', hex(0xD2AA78)}, {'T', hex(0xA07850)},
+        {'G', hex(0x2D7832)}, {'k', hex(0x322828)}, {'r', hex(0xB4966E)}, {'R', hex(0x82694B)},
+        {'w', hex(0x8C6441)}, {'W', hex(0x5A3C23)}, {'s', hex(0xF0E6C8)}, {'S', hex(0xC8BEA0)},
+        {'c', hex(0xB4F0FF)}, {'C', hex(0x64B4F0)}, {'D', hex(0x3C64C8)}, {'e', hex(0x4682DC)},
+        {'y', hex(0xF5EBB4)}, {'o', hex(0xC8A064)}, {'p', hex(0xC8A0F5)}, {'P', hex(0xFFF0C8)},
+        {'t', hex(0xD2AA78)}, {'T', hex(0xA07850)}, {'j', hex(0x6E9687)}, {'J', hex(0x4B6E64)},
+        {'h', hex(0xB4D2C3)}, {'i', hex(0x8C8C96)}, {'I', hex(0x5A5A64)},
     };
     Image sheet(320, 32, kRedKey);
     for (int d = 1; d <= 9; ++d) {

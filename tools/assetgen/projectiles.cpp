@@ -1,5 +1,5 @@
-// The three projectiles, 11 x 11: the basic magic bolt, the fire arrow and the
-// magic stone.
+// The three projectiles, 11 x 11: the basic magic bolt, the fire arrow's
+// fireball and the magic stone; each round, with a dark rim to show on any floor.
 #include "draw.h"
 #include "families.h"
 
@@ -16,51 +16,25 @@ Image bolt() {
     return img;
 }
 
-Image fireArrow() {
+// A round fireball: the game never turns a projectile, so it has no front.
+Image fireBall() {
     Image img(11, 11, kRedKey);
-    stamp(img, 0, 0,
-          {
-              "...........",  //
-              "..y....o...",  //
-              "...yo.oOo..",  //
-              ".y.oOOOYOo.",  //
-              "..oOYYYWYOo",  //
-              "yoOYWWWWWYo",  //
-              "..oOYYYWYOo",  //
-              ".y.oOOOYOo.",  //
-              "...yo.oOo..",  //
-              "..y....o...",  //
-              "...........",  //
-          },
-          {{'y', hex(0xFFC83C)},
-           {'o', hex(0xD24614)},
-           {'O', hex(0xF58C1E)},
-           {'Y', hex(0xFFD250)},
-           {'W', hex(0xFFF8D2)}});
+    disc(img, {5.5, 5.5}, 5.5, hex(0x3C1408));
+    disc(img, {5.5, 5.5}, 4.4, hex(0xE6500F));
+    disc(img, {5.5, 5.5}, 3.2, hex(0xFFA028));
+    disc(img, {5.5, 5.5}, 1.9, hex(0xFFE678));
+    disc(img, {5.5, 5.5}, 0.9, hex(0xFFFAE6));
     return img;
 }
 
+// A rock in the green glow of its spell icon.
 Image stone() {
     Image img(11, 11, kRedKey);
-    stamp(img, 0, 0,
-          {
-              "...........",  //
-              "...kkkk....",  //
-              "..klllmk...",  //
-              ".kllmmmmk..",  //
-              ".klmmmmmdk.",  //
-              "kllmmmmmddk",  //
-              "kmmmmgmmddk",  //
-              ".kmmmmmdddk",  //
-              ".kdmmmddddk",  //
-              "..kkdddddk.",  //
-              "....kkkkk..",  //
-          },
-          {{'k', hex(0x28231E)},
-           {'l', hex(0xC8BEA5)},
-           {'m', hex(0x968C78)},
-           {'d', hex(0x645A4B)},
-           {'g', hex(0x64D278)}});
+    disc(img, {5.5, 5.5}, 5.5, hex(0x0F3219));
+    disc(img, {5.5, 5.5}, 4.5, hex(0x50D278));
+    disc(img, {5.5, 5.5}, 3.4, hex(0x7D7364));
+    ellipse(img, {5.5, 4.8}, 2.2, 1.4, hex(0xAFA591));
+    img.set(5, 4, hex(0xD2C8B4));
     return img;
 }
 
@@ -68,7 +42,7 @@ Image stone() {
 
 void addProjectiles(Catalogue& out) {
     out.add("sprites/att_magico.png", bolt(), kRedKey);
-    out.add("sprites/freccia_fuoco.png", fireArrow(), kRedKey);
+    out.add("sprites/freccia_fuoco.png", fireBall(), kRedKey);
     out.add("sprites/pietra.png", stone(), kRedKey);
 }
 

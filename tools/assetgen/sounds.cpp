@@ -11,8 +11,16 @@ using synth::Envelope;
 using synth::Track;
 using synth::Wave;
 
-constexpr double kPeakDb = -1.5;
 constexpr double kFade = 0.006;
+
+// Loudness by the weight of the event (dB, as synth::loudness measures it):
+// the actions a wizard takes all sit on one level, selecting - the commonest
+// click - well under it, a trap that strikes above it.
+constexpr double kAction = -16;
+constexpr double kSelect = kAction - 6;
+constexpr double kTurn = kAction - 1;
+constexpr double kTrap = kAction + 2;
+constexpr double kDeadlyTrap = kAction + 3;
 
 // Turn passes: a bright two-note chime going up.
 Track turnPass() {
@@ -25,23 +33,27 @@ Track turnPass() {
     return t;
 }
 
-// Falling into a pit: a whistle sliding down and a dull thud.
+// Spikes or jaws strike: a snap and clang of iron at once, a short knock
+// under it, then the metal rings away.
 Track fall() {
-    Track t(1.0);
-    t.tone(0.0, Wave::Triangle, 1100, 160, 0.45, {0.02, 1.0, 0.7}, 7, 0.3);
-    t.tone(0.7, Wave::Sine, 110, 45, 0.9, {0.003, 0.09, 0.3});
-    t.noise(0.7, 11, 700, 0, 0.7, {0.002, 0.05, 0.25});
+    Track t(0.7);
+    t.noise(0.0, 11, 7000, 900, 2.0, {0.001, 0.03, 0.15});
+    for (const double f : {930.0, 1410.0, 2230.0, 3170.0})
+        t.tone(0.0, Wave::Sine, f, f * 0.97, 0.25, {0.001, 0.14, 0.6});
+    t.tone(0.0, Wave::Sine, 300, 150, 0.4, {0.002, 0.05, 0.2});
     return t;
 }
 
-// A deadly trap: a metal snap ringing over a low boom.
+// The death rune: a crack, then a dark minor chord that swells back up and
+// wavers, over a low boom.
 Track deadlyTrap() {
-    Track t(1.1);
-    t.noise(0.0, 21, 9000, 1500, 0.9, {0.001, 0.03, 0.2});
-    for (const double f : {523.0, 1187.0, 1873.0, 2741.0})
-        t.tone(0.0, Wave::Sine, f, f * 0.98, 0.18, {0.001, 0.25, 1.0});
-    t.tone(0.02, Wave::Sine, 70, 38, 0.9, {0.005, 0.35, 1.05});
-    t.noise(0.02, 22, 300, 0, 0.6, {0.01, 0.3, 1.0});
+    Track t(1.2);
+    t.noise(0.0, 21, 6000, 1200, 1.6, {0.001, 0.03, 0.12});
+    t.tone(0.0, Wave::Sine, 160, 70, 0.5, {0.002, 0.06, 0.3});
+    for (const double f : {196.0, 233.1, 293.7, 392.0})
+        t.tone(0.08, Wave::Triangle, f * 1.03, f, 0.2, {0.3, 0.4, 1.1}, 5.5, 0.12);
+    t.tone(0.1, Wave::Sine, 587.3, 1174.7, 0.05, {0.2, 0.3, 1.0});
+    t.tremolo(0.1, 7, 0.35);
     return t;
 }
 
@@ -63,11 +75,15 @@ Track teleport() {
     return t;
 }
 
-// A punch: a low thump and a slap.
+// A punch: the slap of the blow (1 to 3 kHz) on the body it lands on (a
+// short knock falling from 400 to 200 Hz), with only a touch of low thump.
 Track punch() {
     Track t(0.28);
-    t.tone(0.0, Wave::Sine, 150, 48, 1.0, {0.002, 0.06, 0.26});
-    t.noise(0.0, 51, 1800, 120, 0.8, {0.001, 0.025, 0.12});
+    t.noise(0.0, 51, 3000, 1000, 3.5, {0.001, 0.025, 0.1});
+    t.tone(0.0, Wave::Sine, 1900, 1300, 0.35, {0.001, 0.02, 0.08});
+    t.tone(0.002, Wave::Sine, 420, 200, 0.5, {0.002, 0.045, 0.22});
+    t.tone(0.002, Wave::Triangle, 300, 160, 0.2, {0.002, 0.05, 0.2});
+    t.tone(0.0, Wave::Sine, 110, 60, 0.15, {0.002, 0.05, 0.2});
     return t;
 }
 
@@ -96,16 +112,18 @@ Track guard() {
     return t;
 }
 
-// Raising the magic shield: a quick arpeggio of bells going up.
+// Raising the magic shield: a shimmering rise of glassy bells on A, C sharp,
+// F sharp and A - other notes and a slower, wavering tail than the turn pass.
 Track shield() {
-    Track t(0.85);
-    const double kNotes[] = {659.3, 830.6, 987.8, 1318.5};
+    Track t(0.95);
+    const double kNotes[] = {440.0, 554.4, 740.0, 880.0};
     for (int i = 0; i < 4; ++i) {
         const double f = kNotes[i];
-        t.tone(0.08 * i, Wave::Sine, f, f, 0.35, {0.003, 0.22, 0.85 - 0.08 * i});
-        t.tone(0.08 * i, Wave::Sine, 2.76 * f, 2.76 * f, 0.08, {0.003, 0.06, 0.5});
+        t.tone(0.06 * i, Wave::Triangle, f, f, 0.3, {0.02, 0.3, 0.9 - 0.06 * i}, 6, 0.1);
+        t.tone(0.06 * i, Wave::Sine, 3.01 * f, 3.01 * f, 0.05, {0.01, 0.1, 0.6});
     }
-    t.tremolo(0.3, 9, 0.25);
+    t.noise(0.0, 91, 9000, 3000, 0.05, {0.2, 0.3, 0.9});
+    t.tremolo(0.15, 11, 0.5);
     return t;
 }
 
@@ -118,29 +136,40 @@ Track charge() {
     return t;
 }
 
-// The fire arrow: a roaring whoosh with crackles.
+// The fire arrow: a roaring whoosh with soft crackles, nothing harsh on top.
 Track fireArrow() {
     Track t(0.75);
     t.noise(0.0, 81, 2200, 200, 0.8, {0.08, 0.25, 0.72});
     t.tone(0.0, Wave::Triangle, 300, 900, 0.2, {0.05, 0.2, 0.6});
-    t.crackle(0.05, 0.6, 82, 18, 0.5);
+    t.crackle(0.05, 0.6, 82, 18, 0.5, 2500);
     return t;
 }
 
 }  // namespace
 
 std::vector<Sound> makeSounds() {
-    const std::pair<const char*, Track (*)()> kSounds[] = {
-        {"Audio/seleziona.wav", turnPass},     {"Audio/caduta.Wav", fall},
-        {"Audio/trappola.Wav", deadlyTrap},    {"Audio/pop.wav", selectPop},
-        {"Audio/teletrasporto.wav", teleport}, {"Audio/pugno.wav", punch},
-        {"Audio/colpomagico.wav", magicShot},  {"Audio/meditare.wav", meditate},
-        {"Audio/parata-forse.wav", guard},     {"Audio/MENU2.wav", shield},
-        {"Audio/Scudo Magico.Wav", charge},    {"Audio/frecciafuoco.wav", fireArrow},
+    struct Effect {
+        const char* path;
+        Track (*make)();
+        double loudness;
+    };
+    const Effect kSounds[] = {
+        {"Audio/seleziona.wav", turnPass, kTurn},
+        {"Audio/caduta.Wav", fall, kTrap},
+        {"Audio/trappola.Wav", deadlyTrap, kDeadlyTrap},
+        {"Audio/pop.wav", selectPop, kSelect},
+        {"Audio/teletrasporto.wav", teleport, kAction},
+        {"Audio/pugno.wav", punch, kAction},
+        {"Audio/colpomagico.wav", magicShot, kAction},
+        {"Audio/meditare.wav", meditate, kAction},
+        {"Audio/parata-forse.wav", guard, kAction},
+        {"Audio/MENU2.wav", shield, kAction},
+        {"Audio/Scudo Magico.Wav", charge, kAction},
+        {"Audio/frecciafuoco.wav", fireArrow, kAction},
     };
     std::vector<Sound> out;
-    for (const auto& [path, make] : kSounds)
-        out.push_back({path, make().finish(kPeakDb, kFade), synth::kRate});
+    for (const Effect& e : kSounds)
+        out.push_back({e.path, e.make().finish(e.loudness, kFade), synth::kRate});
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The twelve spell icons (magia_0..11), 32 x 32, three per school; the rim
 // takes the school's colour: fire, sky, earth, sea.
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "draw.h"
@@ -61,22 +62,40 @@ Image fireSword() {
     return img;
 }
 
-// A spiral of light drawn outwards, the figure gone into it.
-Image teleport(Rgb school) {
+// The cyan of the teleport picture on the board, so the icon promises what
+// the board will show.
+constexpr Rgb kTeleport = hex(0x50C8F0);
+
+// A spiral of cyan light drawn outwards, the figure gone into it.
+Image teleportWhirl(Rgb school) {
     Image img = spellBase(school);
     constexpr int kSteps = 120;
     for (int i = 0; i < kSteps; ++i) {
         const double a = i * 0.12;
         const double r = 1.0 + a * 0.78;
         const Point p = {15.5 + r * std::cos(a), 15.5 + r * std::sin(a) * 0.9};
-        disc(img, p, 1.3, mixed(hex(0xFFFFFF), hex(0x8C64F0), static_cast<double>(i) / kSteps));
+        disc(img, p, 1.3, mixed(hex(0xFFFFFF), kTeleport, static_cast<double>(i) / kSteps));
     }
     const Point kSparks[] = {{7, 6}, {25, 8}, {6, 24}, {26, 25}};
     for (const Point s : kSparks) {
         img.set(static_cast<int>(s.x), static_cast<int>(s.y), hex(0xFFFFFF));
-        img.set(static_cast<int>(s.x) + 1, static_cast<int>(s.y), hex(0xB4C8FF));
-        img.set(static_cast<int>(s.x), static_cast<int>(s.y) + 1, hex(0xB4C8FF));
+        img.set(static_cast<int>(s.x) + 1, static_cast<int>(s.y), kTeleport);
+        img.set(static_cast<int>(s.x), static_cast<int>(s.y) + 1, kTeleport);
     }
+    return img;
+}
+
+// The shimmering column itself, as the board shows it where the wizard stands.
+Image teleportColumn(Rgb school) {
+    Image img = spellBase(school);
+    for (int y = 4; y < 28; ++y)
+        for (int x = 6; x < 26; ++x) {
+            const double across = std::abs(x - 15.5) / 10;
+            const double a = (1 - across * across) * (0.55 + 0.45 * std::sin(y * 0.7 + x * 0.3));
+            if (a > 0.25) img.set(x, y, mixed(kTeleport, hex(0xFFFFFF), a * 0.8));
+        }
+    ellipse(img, {15.5, 26}, 10, 2.5, mixed(kTeleport, hex(0xFFFFFF), 0.5));
+    ellipse(img, {15.5, 26}, 6, 1.5, hex(0xF5FFFF));
     return img;
 }
 
@@ -131,9 +150,9 @@ Image summoning() {
               "lmmmmmmmmmd",  //
               "lmmmmmmmmmd",  //
           },
-          {{'l', hex(0xAAA08C)},
-           {'m', hex(0x7E745F)},
-           {'d', hex(0x4E4638)},
+          {{'l', hex(0x8CC878)},
+           {'m', hex(0x4B7846)},
+           {'d', hex(0x2D4628)},
            {'k', hex(0x2A2420)},
            {'E', hex(0x9BFF78)}});
     return img;
@@ -195,12 +214,27 @@ Image tidalWave() {
     return img;
 }
 
+// The school of the sea has no spell yet: its icons are drawn in grey and
+// dimmed, so they do not look as if a click would do something.
+Image greyed(const Image& icon) {
+    Image out = icon;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const Rgb c = icon.at(x, y);
+            const double luma = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+            const auto grey = static_cast<std::uint8_t>(std::lround(0.65 * luma));
+            out.set(x, y, {grey, grey, grey});
+        }
+    return out;
+}
+
 }  // namespace
 
 void addSpellIcons(Catalogue& out) {
-    const Image kIcons[] = {fireArrow(),    fireSword(),      teleport(kFire),    teleport(kSky),
-                            teleport(kSky), magicStone(kSky), magicStone(kEarth), stoneSkin(),
-                            summoning(),    waves(),          whirlpool(),        tidalWave()};
+    const Image kIcons[] = {fireArrow(),          fireSword(),         teleportWhirl(kFire),
+                            teleportColumn(kSky), teleportWhirl(kSky), magicStone(kSky),
+                            magicStone(kEarth),   stoneSkin(),         summoning(),
+                            greyed(waves()),      greyed(whirlpool()), greyed(tidalWave())};
     int k = 0;
     for (const Image& icon : kIcons) out.add("screens/magia_" + std::to_string(k++) + ".png", icon);
 }

@@ -37,20 +37,29 @@ class Track {
     // with an optional vibrato (depth in semitones).
     void tone(double start, Wave wave, double f0, double f1, double amp, Envelope env,
               double vibrato_hz = 0, double vibrato_depth = 0);
-    // Noise through a one-pole low-pass (cutoff in Hz) and optional high-pass.
+    // Noise through a two-pole low-pass (cutoff in Hz) and optional one-pole
+    // high-pass.
     void noise(double start, std::uint32_t seed, double lowpass_hz, double highpass_hz, double amp,
                Envelope env);
     // Multiplies the part from start on by a tremolo of the given rate and depth.
     void tremolo(double start, double rate_hz, double depth);
-    // Short clicks of noise at random moments: crackle of fire and the like.
-    void crackle(double start, double length, std::uint32_t seed, int count, double amp);
+    // Short soft pops of noise at random moments, kept under lowpass_hz:
+    // crackle of fire and the like.
+    void crackle(double start, double length, std::uint32_t seed, int count, double amp,
+                 double lowpass_hz);
 
-    // Scales the peak to the given level in dBFS and fades both ends over
-    // fade seconds, then converts to 16-bit samples.
-    std::vector<std::int16_t> finish(double peak_db, double fade) const;
+    // Scales the track to the given loudness (see loudness below), bending
+    // any peak that would pass -1.5 dBFS, fades both ends over fade seconds
+    // and converts to 16-bit samples.
+    std::vector<std::int16_t> finish(double loudness_db, double fade) const;
 
   private:
     std::vector<double> samples_;
 };
+
+// How loud a sound is heard: the A-weighted mean square of its loudest stretch
+// of 4096 samples (about 190 ms, the time over which the ear sums a short
+// sound), Hann-windowed, in dB under a full-scale square wave.
+double loudness(const std::vector<double>& samples);
 
 }  // namespace zv::art::synth

@@ -43,7 +43,8 @@ const PixelMap kBody = {
     "................................",  //
 };
 
-// Lying on his back, hat knocked off, staff dropped beside him.
+// Lying on his back, hat knocked off, staff broken, his spirit rising. The
+// robe is cut by a belt and an arm so it cannot pass for a log.
 const PixelMap kFallen = {
     "................................",  //
     "................................",  //
@@ -56,24 +57,24 @@ const PixelMap kFallen = {
     "................................",  //
     "................................",  //
     "................................",  //
+    "...................gg...........",  //
+    "..................gGGg..........",  //
+    "...m..............gGGg..........",  //
+    "..lmd..............gg...........",  //
+    "..lmmd............g.............",  //
+    ".lmmmdd...........g.............",  //
+    "tttttttt.......................",   //
+    "...............................",   //
+    ".......hhhhh.................bb.",  //
+    "......hsssssh..rrrrtrrrrrrr..bBb",  //
+    "......hsxSxsh.wrrrrtrrrrrrrRbbbb",  //
+    "......hsssssSwwwrssstrrrrrrRbbb.",  //
+    "......hsxSxsh.wrrrrtrrrrrrrRbbbb",  //
+    "......hsssssh..rrrrtrrrrrrRR.bBb",  //
+    ".......hhhhh...RRRRRRRRRRRRR..bb",  //
     "................................",  //
-    "................................",  //
-    "................................",  //
-    "................................",  //
-    "....m...........................",  //
-    "....lmd.........................",  //
-    "....lmmdd.......................",  //
-    ".....lmmmdd.....................",  //
-    ".....tttttttt...................",  //
-    ".......hhhhh....................",  //
-    "......hsssssh.rrrrrrrrrrrrrr..b.",  //
-    "......hsxSxsh.wrrrrrrrrrrrrRbbb.",  //
-    "......hsssssSwwwrrrrrrrrrrrR....",  //
-    "......hsxSxsh.wrrrrrrrrrrrrRbbb.",  //
-    "......hsssssh.rrrrrrrrrrrrrR..b.",  //
-    ".......hhhhh..RRRRRRRRRRRRRR....",  //
-    "................................",  //
-    "...qqqqqqqqqqqqqqqqqqqqqqqqq....",  //
+    "..........qqq.........qqq.......",  //
+    "............qqqq.....qq.........",  //
     "................................",  //
     "................................",  //
     "................................",  //
@@ -103,28 +104,49 @@ Image body(Look look) {
     return img;
 }
 
-// Grey stone with a few cracks: the body under the stone-skin spell.
+// The body under the stone-skin spell: grey stone with cracks, and a shell of
+// rough stone round the whole figure, so the robe, hat and staff drawn over it
+// stand inside the stone.
 Image stoneBody() {
-    Image img = body({hex(0x9A9A94), hex(0xC4C4BC)});
+    Image img(32, 32, kRedKey);
+    const Rgb rock = hex(0xC3C8CD);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const double u = (x + 0.5 - 16.0) / 13.5;
+            const double v = (y + 0.5 - 17.0) / 15.0;
+            const double d = u * u + v * v;
+            if (d <= 1.0 && d >= 0.5)
+                img.set(x, y, scaled(rock, 0.8 + 0.25 * noise(x / 2, y / 2, 5)));
+        }
+    img.drawKeyed(body({hex(0xA8A8A0), hex(0xC8C8C0)}), 0, 0, kRedKey);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const Rgb c = img.at(x, y);
             if (c == kRedKey || c == wizard::kInk) continue;
             img.set(x, y, scaled(c, 0.9 + 0.2 * noise(x, y, 7)));
         }
-    const Rgb crack = hex(0x55554F);
-    img.set(12, 6, crack);
-    img.set(13, 7, crack);
-    img.set(17, 5, crack);
-    img.set(16, 11, crack);
-    img.set(15, 12, crack);
-    img.set(11, 30, crack);
+    const Rgb crack = hex(0x46463F);
+    for (const auto& [x, y] : {std::pair{12, 6},
+                               {13, 7},
+                               {17, 5},
+                               {16, 11},
+                               {15, 12},
+                               {11, 30},
+                               {4, 12},
+                               {5, 13},
+                               {4, 14},
+                               {27, 20},
+                               {26, 21},
+                               {8, 28},
+                               {23, 4}})
+        img.set(x, y, crack);
+    outline(img, kRedKey, wizard::kInk);
     return img;
 }
 
 Image fallen() {
     Image img(32, 32, kRedKey);
-    const Ramp robe = ramp(hex(0x6E6478));
+    const Ramp robe = ramp(hex(0x8C8296));
     const Ramp hat = ramp(hex(0x5A5070));
     stamp(img, 0, 0, kFallen,
           {{'s', hex(0xC8B4A0)},
@@ -139,7 +161,10 @@ Image fallen() {
            {'d', hat.dark},
            {'t', hex(0xB49650)},
            {'b', hex(0x463020)},
-           {'q', hex(0x7A5632)}});
+           {'B', hex(0x6E4B32)},
+           {'q', hex(0x7A5632)},
+           {'g', hex(0xD2E6F0)},
+           {'G', hex(0xF5FAFF)}});
     outline(img, kRedKey, wizard::kInk);
     return img;
 }

@@ -6,10 +6,13 @@
 #include "apps/zorvalis/command_line.h"
 #include "apps/zorvalis/window_scale.h"
 #include "platform/qt/asset_path.h"
+#include "platform/qt/fit_to_screen.h"
 #include "platform/qt/pump.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/screens_view.h"
+#include "platform/qt/session.h"
 #include "platform/qt/sheet_loader.h"
+#include "platform/qt/startup_checks.h"
 #include "platform/version.h"
 #include "screens/program.h"
 
@@ -20,12 +23,16 @@ int main(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const zv::app::Options& options = std::get<zv::app::Options>(parsed);
 
+    // Without a display, one sentence and status 1 in place of Qt's abort.
+    zv::qt::begin_display_watch();
     zv::app::use_scale(options.scale
                            ? *options.scale
                            : zv::app::fitting_scale(zv::app::available_screen_space(argv[0])));
     // Qt sees no arguments: the game's options are read above.
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
+    zv::qt::end_display_watch();
+    if (!zv::qt::colour_depth_supported()) return 1;
 
     zv::qt::QtPlatform platform;
     if (!platform.sound_on()) std::cerr << "zorvalis: no sound device; the game plays silently\n";
@@ -33,14 +40,24 @@ int main(int argc, char** argv) {
         if (!std::filesystem::is_directory(zv::qt::data_folder() / folder))
             std::cerr << "zorvalis: missing folder " << folder << " in " << zv::qt::data_folder()
                       << "\n";
+    auto opened = zv::qt::Session::open(
+        {options.record, options.dump_on_exit, options.replay, options.computer});
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        std::cerr << "zorvalis: " << *error << "\n";
+        return 2;
+    }
+    zv::qt::Session& session = *std::get<std::unique_ptr<zv::qt::Session>>(opened);
     zv::qt::load_sheets(platform);
     zv::Program program(platform);
     zv::qt::Screens screens(program, platform);
     platform.attach(screens);
 
-    program.start(options.seed);
+    const uint64_t seed = session.seed(options.seed, platform);
+    program.start(seed);
     screens.refresh();
+    const zv::qt::FitToScreen fit(screens.livello());
     zv::qt::Pump pump(program, screens);
+    session.start(screens, pump, seed);
     pump.start();
     return QApplication::exec();
 }

@@ -22,6 +22,10 @@ class InputGate {
     // Clicks a screen's element by caption.
     void click_caption(Window screen, std::string_view caption);
 
+    // Runs commands that do not come from the player (a replay, the computer)
+    // as one handler: the clock holds still and the screens follow after.
+    void hold(const std::function<void()>& run);
+
     bool busy() const { return depth_ > 0; }
 
     // The battle clock's present time; without it, the time the program stands at.

@@ -81,10 +81,11 @@ const std::array<PanelIcon, 4> kPanelIcons{{
      "il valore meno danno da magia subira' il mago."},
 }};
 
-// The status panel's bars: a thin sunken trough with a solid blue fill.
+// The status panel's bars fill on a dark track: hit points in red, mana in blue.
 const char* kBarStyle =
-    "QProgressBar { border: 1px solid #808080; background: #ffffff; }"
-    "QProgressBar::chunk { background: #0a246a; }";
+    "QProgressBar { border: 1px solid #5a5a6e; background: #1c1c24; }"
+    "QProgressBar#Hpbar::chunk { background: #dc3c32; }"
+    "QProgressBar#MpBar::chunk { background: #3c82f0; }";
 
 // "Passa turno": a flat face in its own colour inside a raised frame that
 // sinks while the button is held down.

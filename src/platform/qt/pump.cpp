@@ -15,9 +15,11 @@ Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(scr
         release();
         rearm();
     });
-    screens_.gate().clock = [this] {
-        return clock_.isValid() ? now() : program_.battle.timers.now();
-    };
+    screens_.gate().clock = [this] { return elapsed(); };
+}
+
+int64_t Pump::elapsed() const {
+    return clock_.isValid() ? now() : program_.battle.timers.now();
 }
 
 void Pump::start() {
@@ -43,6 +45,12 @@ void Pump::rearm() {
         timer_.stop();
         return;
     }
+    // Held at a command's time: the command's own timer wakes the game there.
+    if (horizon)
+        if (const auto limit = horizon(); limit && *limit < *due) {
+            timer_.stop();
+            return;
+        }
     const int64_t wait = std::max<int64_t>(0, *due - now());
     timer_.start(static_cast<int>(wait));
 }
@@ -51,7 +59,10 @@ void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
     if (screens_.busy()) return;
     const int64_t tick_due = program_.battle.timers.slot(TimerId::Tastiera).next_due;
-    program_.advance_to(now());
+    int64_t until = now();
+    if (horizon)
+        if (const auto limit = horizon()) until = std::min(until, *limit);
+    program_.advance_to(until);
     if (program_.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();

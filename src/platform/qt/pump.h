@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "platform/qt/screens_view.h"
 #include "screens/program.h"
@@ -21,6 +23,12 @@ class Pump {
     void start();
     // Waits for the next due timer again (after input, which may switch timers).
     void rearm();
+    // Milliseconds since the start: the time an input happens at.
+    int64_t elapsed() const;
+
+    // A moment the battle clock must not pass on its own, because a command
+    // is due there (a replayed input runs at its very time).
+    std::function<std::optional<int64_t>()> horizon;
 
     // The battle's time: the real time since the start, less the time spent
     // inside input handlers.

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace zv::qt {
 
 QFont comic_font(int pixels) {
@@ -88,8 +90,9 @@ void make_fixed_window(QWidget* window, const QString& caption, QSize client, bo
     window->setFixedSize(client);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        window->move(area.x() + (area.width() - client.width()) / 2,
-                     area.y() + (area.height() - client.height()) / 2);
+        // Centred where it fits; never past the top-left of the free area.
+        window->move(area.x() + std::max(0, (area.width() - client.width()) / 2),
+                     area.y() + std::max(0, (area.height() - client.height()) / 2));
     }
 }
 

@@ -2,6 +2,7 @@
 // keep their colour key as fully transparent pixels; surfaces are opaque.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

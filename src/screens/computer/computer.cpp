@@ -142,7 +142,8 @@ std::optional<Command> Computer::next(const Battle& b) {
 std::optional<Command> Computer::step_for(const Battle& b, const Goal& g) {
     const mago& w = b.maghi[static_cast<size_t>(g.wizard)];
     const auto at = cell_of(b, g.wizard);
-    if (!at || w.turno_fatto) return std::nullopt;
+    if (!at || w.turno_fatto || (g.act == Act::none && g.walk_to == *at && !g.summon))
+        return std::nullopt;
 
     if (b.indice != g.wizard || !w.SELEZIONATO) {
         const mago& s = b.maghi[static_cast<size_t>(Battle::roster_slot(b.indice))];

@@ -12,7 +12,7 @@ constexpr int kMaxDashes = 8;
 // What one dash costs in the score: the time a person watches it take.
 constexpr double kDashCost = 0.4;
 // A hit that kills is worth this much beyond the hit points it takes.
-constexpr double kKillBonus = 30;
+constexpr double kKillBonus = 5;
 // A wizard pushed off the board can never act again.
 constexpr double kPushedOffValue = 45;
 // Mean damage of the three trap kinds.
@@ -55,7 +55,7 @@ double damage_value(const mago& e, double damage) {
     if (damage <= 0) return 0;
     const double hp = std::max(0, static_cast<int>(e.hp));
     const double taken = std::min(damage, hp);
-    const double focus = taken * (1 - hp / std::max(1, static_cast<int>(e.HPMAX))) * 0.5;
+    const double focus = taken * (1 - hp / std::max(1, static_cast<int>(e.HPMAX))) * 0.1;
     return taken + focus + (damage >= hp ? kKillBonus : 0);
 }
 
@@ -120,6 +120,35 @@ double exposure(const Situation& s, CellPos at) {
     return risk;
 }
 
+// What the enemies' magic projectiles would take from the wizard in their
+// next turn, weighed by how likely they are to aim at it: the most wounded
+// wizard of the team draws their fire.
+double magic_threat(const Situation& s) {
+    const mago& w = s.w;
+    double threat = 0;
+    for (const Enemy& e : s.enemies)
+        if (e.m->mp >= 10)
+            threat +=
+                std::max(0.0, spell_power(*e.m) + (e.m->classe == 1 ? 17 : 12) - w.difesa_magica);
+    bool most_wounded = w.hp < w.HPMAX;
+    int team = 1;
+    for (int i = 1; i <= s.b.last_wizard(); ++i) {
+        const mago& m = s.b.maghi[static_cast<size_t>(i)];
+        if (i == s.wizard || m.GIOCATORE != s.team || !m.vivo) continue;
+        ++team;
+        if (m.hp <= w.hp) most_wounded = false;
+    }
+    return most_wounded ? threat : threat / team;
+}
+
+// What a raised shield saves: the hit points the threat would take, and the
+// wizard itself when the threat would kill it.
+double shield_value(const Situation& s) {
+    const double threat = magic_threat(s);
+    const double hp = std::max(0, static_cast<int>(s.w.hp));
+    return threat >= hp ? hp * 0.5 + kKillBonus * 0.6 : threat * 0.3;
+}
+
 // The action worth taking where no enemy can be hit, and what it is worth.
 Option best_own_action(const Situation& s) {
     const mago& w = s.w;
@@ -134,7 +163,7 @@ Option best_own_action(const Situation& s) {
         const double gain = std::min(w.MPMAX / 10, w.MPMAX - w.mp);
         consider(Act::meditate, gain * (w.mp < 15 ? 1.0 : 0.3));
     }
-    if (w.mp >= 20 && w.hp < 50 && !w.scudomagico) consider(Act::shield, 4);
+    if (w.mp >= 20 && !w.scudomagico) consider(Act::shield, shield_value(s) - 2);
     return best;
 }
 
@@ -191,6 +220,9 @@ std::optional<Goal> choose_goal(const Battle& b, int team, int wizard) {
 
     const Option own = best_own_action(s);
     Goal best{wizard, *from, std::nullopt, own.act, *from, own.value - exposure(s, *from)};
+    // A raised shield falls when the wizard is pressed again: leaving it be keeps it up.
+    if (w.scudomagico && shield_value(s) > best.score)
+        best = {wizard, *from, std::nullopt, Act::none, *from, shield_value(s)};
     // An armed teleport turns every walk into a jump that ends the turn.
     const double reach = w.teletrasporto ? 0 : std::max(0.0, w.MV) + kMaxDashes;
     for (int x = 1; x <= 15; ++x)

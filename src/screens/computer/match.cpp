@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/raster/quiet_platform.h"
+#include "platform/quiet_platform.h"
 #include "screens/computer/computer_turn.h"
 
 namespace zv::computer {

@@ -1,0 +1,47 @@
+// How long the computer opponent takes to decide one command: at the start of
+// its turn, where it weighs every wizard's every goal, on boards of several
+// seeds and at several stages of a battle.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/quiet_platform.h"
+#include "screens/computer/computer.h"
+#include "screens/computer/computer_turn.h"
+
+namespace zv::computer {
+namespace {
+
+// A battle of `seed` after `turns` turns of the computer against itself.
+struct Played {
+    QuietPlatform platform;
+    Program program{platform};
+    Dispatcher dispatcher{program};
+
+    Played(uint64_t seed, int turns) {
+        program.start(seed);
+        for (int t = 0; t < turns; ++t) {
+            Computer player(t % 2 + 1);
+            ComputerTurn turn(dispatcher, player, 100);
+            turn.begin(dispatcher.now());
+            while (turn.playing()) turn.step(turn.due());
+        }
+    }
+};
+
+void BM_FirstDecisionOfATurn(benchmark::State& state) {
+    const int turns = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<Played>> battles;
+    for (uint64_t seed = 1; seed <= 8; ++seed)
+        battles.push_back(std::make_unique<Played>(seed, turns));
+    size_t i = 0;
+    for (auto _ : state) {
+        const Played& p = *battles[i++ % battles.size()];
+        Computer computer(turns % 2 + 1);
+        benchmark::DoNotOptimize(computer.next(p.program.battle));
+    }
+}
+BENCHMARK(BM_FirstDecisionOfATurn)->Arg(0)->Arg(1)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zv::computer

@@ -1,0 +1,113 @@
+// Fuzz target for the scenario runner's reader and command parser: any bytes,
+// read as a script line by line, either run or are refused with a reason, and a
+// refused line changes nothing: neither the state nor the event log.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/script/runner.h"
+#include "apps/script/state_dump.h"
+#include "random_play/sampled_paint_platform.h"
+
+namespace {
+
+// Virtual time one input may spend: a script that asks for more skips the
+// `advance` lines that would pass it, so that every input runs in a moment.
+constexpr int64_t kTimeBudgetMs = 500;
+// One frame in this many is painted.
+constexpr int kPaintEvery = 50;
+
+// The runner's platform, with a fixed time of day so that every input replays alike.
+class FuzzPlatform : public zv::test::SampledPaintPlatform {
+  public:
+    using SampledPaintPlatform::SampledPaintPlatform;
+    double seconds_since_midnight() override { return 0; }
+};
+
+// Whether a line would move the clock past the budget.
+bool over_budget(std::string_view line, int64_t now) {
+    std::istringstream words{std::string(line)};
+    std::string command;
+    double ms = 0;
+    return words >> command && command == "advance" && words >> ms && now + ms > kTimeBudgetMs;
+}
+
+[[noreturn]] void fault(std::string_view what, std::string_view line) {
+    std::cerr << what << ": " << line << '\n';
+    std::abort();
+}
+
+// The program behind one run of a script. The platform, whose surfaces are
+// large, outlives the program: a new one starts from it with a fresh log.
+struct Session {
+    explicit Session(FuzzPlatform& p) : platform(p) {
+        platform.take_events();
+        program = std::make_unique<zv::Program>(platform);
+        runner = std::make_unique<zv::script::Runner>(
+            *program, platform, out,
+            [](const std::string&) { return std::optional<std::string>(); });
+    }
+    bool started() const {
+        return program->state(zv::Window::Livello) != zv::WindowState::Unloaded;
+    }
+    // Runs a line unless it would overspend the clock; returns why it was refused.
+    std::optional<std::string> run(std::string_view line) {
+        if (over_budget(line, program->battle.timers.now())) return std::nullopt;
+        return runner->run_line(line);
+    }
+    int64_t now() const { return program->battle.timers.now(); }
+
+    FuzzPlatform& platform;
+    std::unique_ptr<zv::Program> program;
+    std::ostringstream out;
+    std::unique_ptr<zv::script::Runner> runner;
+};
+
+// One platform for the run under test, one for its replay.
+Session* current = nullptr;
+Session* replay = nullptr;
+FuzzPlatform& current_platform() {
+    static FuzzPlatform p([] { return current->now(); }, kPaintEvery);
+    return p;
+}
+FuzzPlatform& replay_platform() {
+    static FuzzPlatform p([] { return replay->now(); }, kPaintEvery);
+    return p;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Session session(current_platform());
+    current = &session;
+    std::vector<std::string> lines;
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    for (std::string line; std::getline(in, line);) {
+        const bool started = session.started();
+        session.platform.take_events();
+        const auto error = session.run(line);
+        if (!error) {
+            if (session.runner->ended()) break;
+            lines.push_back(line);
+            continue;
+        }
+        if (error->empty()) fault("refused without a reason", line);
+        if (!started) break;
+        if (session.platform.take_events().at(0)) fault("a refused line logged an event", line);
+        // The same script without the refused line leaves the same state.
+        Session again(replay_platform());
+        replay = &again;
+        for (const auto& earlier : lines) again.run(earlier);
+        if (zv::script::dump_state(*again.program).dump() !=
+            zv::script::dump_state(*session.program).dump())
+            fault("a refused line changed the state", line);
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,219 @@
+#!/usr/bin/env bash
+# The real game in hostile surroundings, one Xvfb run per case: broken or
+# missing sound and pointer files, a file where a folder should be and the
+# reverse, no audio device, an unusable HOME, no font of the faces it names, a
+# screen smaller than its window. In each the game opens, answers a click on
+# the board and on "Passa turno", and ends with status 0 when its window is
+# closed. Without a display, or on an 8-bit screen, it says so in one line and
+# ends with status 1.
+# Usage: hostile.sh GAME WM_DELETE OUTPUT_DIR [CASE...]
+set -uo pipefail
+game=$1
+wm_delete=$2
+out=$3
+shift 3
+mkdir -p "$out"
+build=$(dirname "$game")
+
+failures=0
+fail() {
+    echo "FAIL [$case]: $*" >&2
+    failures=$((failures + 1))
+}
+
+xvfb_pid=""
+game_pid=""
+stop_all() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    game_pid=""
+    xvfb_pid=""
+}
+trap stop_all EXIT
+
+# Starts an Xvfb with the given screen (WxHxD); it picks its own display number.
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local display=""
+    for _ in $(seq 100); do
+        display=$(tr -dc 0-9 <"$dir/display")
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$display"
+    for _ in $(seq 50); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A copy of the game with its Audio and Mouse folders, for a case to spoil.
+fresh_copy() {
+    rm -rf "$dir/game"
+    mkdir -p "$dir/game"
+    cp "$game" "$dir/game/"
+    cp -r "$build/Audio" "$build/Mouse" "$dir/game/"
+}
+
+spoil_files() {  # spoil_files EXT HOW: every file of a kind, one way
+    local f
+    while IFS= read -r f; do
+        case $2 in
+        empty) : >"$f" ;;
+        random) head -c 3000 /dev/urandom >"$f" ;;
+        truncated) head -c 40 "$f" >"$f.cut" && mv "$f.cut" "$f" ;;
+        # Headers whose sizes and counts claim far more than the file holds.
+        absurd_wav) printf 'RIFF\377\377\377\177WAVEfmt \020\000\000\000\001\000\377\377\377\377\377\177\377\377\377\177\377\377\040\000data\377\377\377\177' >"$f" ;;
+        absurd_ico) printf '\000\000\001\000\377\377\000\000\000\000\377\377\377\377\377\377\377\177\377\377\377\177' >"$f" ;;
+        esac
+    done < <(find "$dir/game" -iname "*.$1")
+}
+
+# Plays the case: the game opens, takes two clicks, closes on request, exit 0.
+play() {
+    (cd "$dir" && "$@" "$dir/game/zorvalis" >"$dir/game.log" 2>&1) &
+    game_pid=$!
+    local window=""
+    for _ in $(seq 150); do
+        window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1)
+        [ -n "$window" ] && break
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        fail "no window; log: $(head -c 300 "$dir/game.log")"
+        return
+    fi
+    local info left top
+    info=$(xwininfo -id "$window")
+    left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    xdotool mousemove --sync $((left + 352)) $((top + 308)) click 1
+    if [ "$case" = small_screen ]; then
+        small_screen "$window"
+    else
+        xdotool mousemove --sync $((left + 672)) $((top + 560)) click 1
+    fi
+    sleep 0.5
+    import -window root "$dir/screen.png"
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the clicks"
+    "$wm_delete" "$window"
+    for _ in $(seq 30); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$game_pid" 2>/dev/null; then
+        fail "still running 3 s after its window was closed"
+        kill -9 "$game_pid"
+    fi
+    local status=0
+    wait "$game_pid" || status=$?
+    game_pid=""
+    [ "$status" = 0 ] || fail "exit status $status"
+    local lines
+    lines=$(wc -l <"$dir/game.log")
+    [ "$lines" -lt 100 ] || fail "$lines lines on standard error"
+}
+
+# Runs the game where it cannot show itself: one line, status 1.
+refused() {
+    local status=0
+    (cd "$dir" && timeout 20 "$@" "$dir/game/zorvalis" >"$dir/game.log" 2>&1) || status=$?
+    [ "$status" = 1 ] || fail "exit status $status, not 1"
+    [ "$(wc -l <"$dir/game.log")" = 1 ] || fail "said $(wc -l <"$dir/game.log") lines, not one"
+}
+
+# The fonts of the named faces are missing: only a face of another name, or none.
+font_config() {  # font_config DIR
+    mkdir -p "$dir/fonts"
+    cat >"$dir/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>$1</dir><cachedir>$dir/fontcache</cachedir></fontconfig>
+CONF
+}
+
+# A smaller screen: the frame sits at the top-left, within the screen, and
+# scrolls "Passa turno" fully into view.
+small_screen() {
+    local info
+    info=$(xwininfo -id "$1")
+    local left top width height
+    left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    height=$(awk '/Height:/ {print $2}' <<<"$info")
+    [ "$left" = 0 ] && [ "$top" = 0 ] || fail "window at ($left, $top), not at the top-left"
+    [ "$width" -le 640 ] && [ "$height" -le 480 ] || fail "window ${width}x${height} overflows"
+    xdotool mousemove --sync 300 200
+    for _ in $(seq 10); do xdotool click 5 click 7; done
+    sleep 0.3
+    import -window root "$dir/scrolled.png"
+    # Fully scrolled, the button's right end lies just inside the frame's
+    # right edge, less the width of the scroll bar: its light blue face shows there.
+    local blue
+    blue=$(convert "$dir/scrolled.png" -crop 1x1+600+450 -format '%[fx:int(255*(u.b-u.r))]' info:)
+    [ "$blue" -gt 30 ] || fail "\"Passa turno\" not in view after scrolling"
+    xdotool mousemove --sync 600 450 click 1
+}
+
+run_case() {
+    case=$1
+    dir="$out/$case"
+    mkdir -p "$dir"
+    fresh_copy
+    # Qt's own note about a missing runtime folder is no part of what is tested.
+    mkdir -p -m 0700 "$dir/runtime"
+    export XDG_RUNTIME_DIR="$dir/runtime"
+    local screen=1024x768x24
+    local env=(env)
+    case $case in
+    no_audio_folder) rm -r "$dir/game/Audio" ;;
+    no_mouse_folder) rm -r "$dir/game/Mouse" ;;
+    empty_wav | random_wav | truncated_wav) spoil_files wav "${case%_wav}" ;;
+    absurd_wav) spoil_files wav absurd_wav ;;
+    empty_ico | random_ico | truncated_ico) spoil_files ico "${case%_ico}" ;;
+    absurd_ico) spoil_files ico absurd_ico ;;
+    file_for_folder) rm -r "$dir/game/Audio" "$dir/game/Mouse" && touch "$dir/game/Audio" "$dir/game/Mouse" ;;
+    folder_for_file)
+        for f in "$dir"/game/Audio/* "$dir"/game/Mouse/*; do rm "$f" && mkdir "$f"; done ;;
+    audio_driver_unknown) env+=(SDL_AUDIODRIVER=nosuchdriver) ;;
+    audio_device_missing) env+=(SDL_AUDIODRIVER=alsa AUDIODEV=/nonexistent ALSA_CONFIG_PATH=/nonexistent) ;;
+    audio_server_missing) env+=(SDL_AUDIODRIVER=pulseaudio PULSE_SERVER=unix:/nonexistent) ;;
+    home_unwritable) env+=(HOME=/proc XDG_RUNTIME_DIR=/proc XDG_CACHE_HOME=/proc) ;;
+    home_unset) env+=(-u HOME -u XDG_RUNTIME_DIR) ;;
+    fonts_other_face) font_config /usr/share/fonts/truetype/dejavu && env+=(FONTCONFIG_FILE="$dir/fonts.conf") ;;
+    fonts_none) font_config "$dir/fonts" && env+=(FONTCONFIG_FILE="$dir/fonts.conf") ;;
+    small_screen) screen=640x480x24 ;;
+    depth_8) screen=1024x768x8 ;;
+    no_display)
+        refused env -u DISPLAY -u WAYLAND_DISPLAY
+        return ;;
+    display_unreachable)
+        refused env DISPLAY=:65000
+        return ;;
+    *) fail "no such case" && return ;;
+    esac
+    start_xvfb "$screen" || { fail "Xvfb did not start"; stop_all; return; }
+    if [ "$case" = depth_8 ]; then
+        refused "${env[@]}"
+    else
+        play "${env[@]}"
+    fi
+    stop_all
+}
+
+all_cases=(no_audio_folder no_mouse_folder empty_wav random_wav truncated_wav absurd_wav
+    empty_ico random_ico truncated_ico absurd_ico file_for_folder folder_for_file
+    audio_driver_unknown audio_device_missing audio_server_missing home_unwritable home_unset
+    fonts_other_face fonts_none small_screen depth_8 no_display display_unreachable)
+[ $# -gt 0 ] || set -- "${all_cases[@]}"
+for c in "$@"; do
+    before=$failures
+    run_case "$c"
+    [ "$failures" = "$before" ] && echo "ok   $c"
+done
+[ "$failures" = 0 ] || exit 1
+echo "hostile surroundings: $# cases passed; screenshots in $out"
