@@ -9,7 +9,7 @@
 
 #include "battle/battle.h"
 #include "battle/floating_numbers.h"
-#include "platform/raster/quiet_platform.h"
+#include "platform/raster/raster_platform.h"
 #include "screens/program.h"
 #include "screens/state_dump.h"
 
@@ -35,9 +35,14 @@ void give_sheets_pictures(RasterPlatform& p) {
 }
 
 // Counts the board frames it is asked to show.
-class CountingPlatform : public QuietPlatform {
+class CountingPlatform : public RasterPlatform {
   public:
     void show(Surface s) override { boards += s == Surface::P; }
+    void play_sound(std::string_view) override {}
+    void load_pointer(std::string_view) override {}
+    void use_pointer(PointerKind) override {}
+    void message_box(std::string_view) override {}
+    double seconds_since_midnight() override { return 0; }
     int boards = 0;
 };
 
@@ -177,7 +182,7 @@ TEST_P(FrameSkipping, PaintsTheSameFramesAsAFullRedrawEveryTick) {
             ASSERT_NE(e, nullptr);
             for (Battleground* r : runs) r->program.click(*e);
         } else {
-            const unsigned seed = pick();
+            const auto seed = static_cast<unsigned>(pick());
             for (Battleground* r : runs) {
                 std::mt19937 same(seed);
                 stir(r->program.battle, same);
