@@ -117,12 +117,15 @@ TEST_F(Raster, BlendOfAOneColourSheetIsTheNearestValue) {
     // A one-colour source takes a path of its own: every destination value of
     // every channel under every alpha, for a spread of source values.
     Image dst(256, 1);
-    for (int x = 0; x < 256; ++x) dst.row(0)[x] = argb(x, 255 - x, x ^ 0x5A);
+    for (int x = 0; x < 256; ++x)
+        dst.row(0)[x] = argb(static_cast<uint8_t>(x), static_cast<uint8_t>(255 - x),
+                             static_cast<uint8_t>(x ^ 0x5A));
     p.set_sheet(SheetId::sfondo, dst);
     auto channel = [](uint32_t px, int shift) { return static_cast<int>((px >> shift) & 0xFF); };
     long mismatches = 0;
     for (int s = 0; s <= 255; s += 3) {
-        const uint32_t colour = argb(s, 255 - s, s / 2);
+        const uint32_t colour = argb(static_cast<uint8_t>(s), static_cast<uint8_t>(255 - s),
+                                     static_cast<uint8_t>(s / 2));
         p.set_sheet(SheetId::passo, Image(256, 1, colour));
         for (int a = 0; a <= 255; ++a) {
             p.bit_blt(Surface::P, {0, 0, 256, 1}, SheetId::sfondo, {0, 0});
