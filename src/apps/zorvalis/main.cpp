@@ -1,5 +1,6 @@
 // Zorvalis: the battle screen in a window, driven by the mouse and the clock.
 #include <QApplication>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
@@ -16,7 +17,9 @@
 #include "platform/version.h"
 #include "screens/program.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int play(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Zorvalis"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(zv::kVersion));
     const zv::app::ParsedCommandLine parsed = zv::app::read_command_line(argc, argv);
@@ -60,4 +63,19 @@ int main(int argc, char** argv) {
     pump.start();
     session.start(screens, pump, seed);
     return QApplication::exec();
+}
+
+}  // namespace
+
+// Whatever escapes the game (a file it cannot write, memory it cannot have)
+// ends it with one line and status 1.
+int main(int argc, char** argv) {
+    try {
+        return play(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "zorvalis: " << e.what() << "\n";
+    } catch (...) {
+        std::cerr << "zorvalis: an unexpected error ended the game\n";
+    }
+    return 1;
 }
