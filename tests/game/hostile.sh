@@ -14,6 +14,7 @@ out=$3
 shift 3
 mkdir -p "$out"
 build=$(dirname "$game")
+source "$(dirname "$0")/../support/xvfb.sh"
 
 failures=0
 fail() {
@@ -30,24 +31,6 @@ stop_all() {
     xvfb_pid=""
 }
 trap stop_all EXIT
-
-# Starts an Xvfb with the given screen (WxHxD); it picks its own display number.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local display=""
-    for _ in $(seq 100); do
-        display=$(tr -dc 0-9 <"$dir/display")
-        [ -n "$display" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=":$display"
-    for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # A copy of the game with its Audio and Mouse folders, for a case to spoil.
 fresh_copy() {
@@ -196,7 +179,7 @@ run_case() {
         return ;;
     *) fail "no such case" && return ;;
     esac
-    start_xvfb "$screen" || { fail "Xvfb did not start"; stop_all; return; }
+    launch_xvfb "$dir" "$screen" || { fail "Xvfb did not start"; stop_all; return; }
     if [ "$case" = depth_8 ]; then
         refused "${env[@]}"
     else

@@ -8,54 +8,23 @@ wm_delete=$2
 out=$3
 mkdir -p "$out"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../support/xvfb.sh"
 
-# Xvfb picks a free display number itself and writes it to fd 3.
 game_pid=""
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
-display=""
-for _ in $(seq 100); do
-    display=$(tr -dc 0-9 <"$out/display")
-    [ -n "$display" ] && break
-    sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
+start_xvfb "$out" 1024x768
 
 "$game" >"$out/game.log" 2>&1 &
 game_pid=$!
 
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned 'Zorvalis - DEMO'"
+wait_for_battle_window "$game_pid"
 [ "$(xdotool getwindowname "$window")" = "Zorvalis - DEMO  -  V0.51" ] ||
     fail "caption is '$(xdotool getwindowname "$window")'"
 
-info=$(xwininfo -id "$window")
-width=$(awk '/Width:/ {print $2}' <<<"$info")
-height=$(awk '/Height:/ {print $2}' <<<"$info")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
 [ "$width" = 750 ] && [ "$height" = 592 ] || fail "client area is ${width}x${height}"
 # Centred on the 1024x768 screen.
 [ "$left" = 137 ] && [ "$top" = 88 ] || fail "window at ($left, $top), not centred"

@@ -13,31 +13,15 @@ seconds=$4
 mkdir -p "$out"
 here=$(cd "$(dirname "$0")" && pwd)
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$here/../support/xvfb.sh"
 
 game_pid=""
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    stop_xvfb
 }
 trap cleanup EXIT
-display=""
-for _ in $(seq 100); do
-    display=$(tr -dc 0-9 <"$out/display")
-    [ -n "$display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$display"
-for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_xvfb "$out" 1024x768
 mkdir -p -m 0700 "$out/runtime"
 export XDG_RUNTIME_DIR="$out/runtime"
 
@@ -49,16 +33,7 @@ fi
 "${preload[@]}" "$game" >"$out/game.log" 2>&1 &
 game_pid=$!
 
-window=""
-for _ in $(seq 300); do
-    window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window"
-info=$(xwininfo -id "$window")
-left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+wait_for_battle_window "$game_pid"
 
 rss() { awk '/VmRSS:/ {print $2}' "/proc/$game_pid/status"; }
 settle=$((seconds < 180 ? seconds / 3 : 60))

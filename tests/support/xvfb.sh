@@ -5,24 +5,46 @@ fail() {
     exit 1
 }
 
-# start_xvfb DIR WIDTHxHEIGHT: starts Xvfb on a display number it picks itself
-# and exports DISPLAY. stop_xvfb ends it.
-start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+# launch_xvfb DIR SCREEN: starts Xvfb with SCREEN (WxHxD) on a display number
+# it picks itself and exports DISPLAY; fails when no server would start. Two
+# servers started at once may pick the same number, and the loser ends at once
+# (while the display answers, from the other one): then it tries again.
+launch_xvfb() {
+    for _ in 1 2 3 4 5; do
+        try_xvfb "$1" "$2" && return 0
+        stop_xvfb
+    done
+    return 1
+}
+
+try_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local display=""
     for _ in $(seq 100); do
         display=$(tr -dc 0-9 <"$1/display")
         [ -n "$display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
         sleep 0.1
     done
-    [ -n "$display" ] || fail "Xvfb did not start"
+    [ -n "$display" ] || return 1
     export DISPLAY=":$display"
     for _ in $(seq 50); do
-        xdpyinfo >/dev/null 2>&1 && return 0
+        if xdpyinfo >/dev/null 2>&1; then
+            sleep 0.2
+            kill -0 "$xvfb_pid" 2>/dev/null
+            return
+        fi
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
         sleep 0.1
     done
-    fail "Xvfb did not answer"
+    return 1
+}
+
+# start_xvfb DIR WIDTHxHEIGHT: a 24-bit server as launch_xvfb starts it, or the
+# test fails. stop_xvfb ends it.
+start_xvfb() {
+    launch_xvfb "$1" "$2x24" || fail "Xvfb did not start"
 }
 
 stop_xvfb() {
@@ -34,9 +56,10 @@ stop_xvfb() {
 
 # wait_for_battle_window PID: sets `window` to the battle screen's window of the
 # game running as PID, and `left`, `top`, `width`, `height` to its client area.
+# A loaded machine may take a while to open it: up to 30 s.
 wait_for_battle_window() {
     window=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1 || true)
         [ -n "$window" ] && break
         kill -0 "$1" 2>/dev/null || fail "the game ended before its window opened"
