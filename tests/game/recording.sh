@@ -15,11 +15,7 @@ rm -f "$out"/*.zvs "$out"/*.json "$out"/*.png
 source "$(dirname "$0")/../support/xvfb.sh"
 
 game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_xvfb
-}
-trap cleanup EXIT
+trap stop_game_and_xvfb EXIT
 start_xvfb "$out" 1024x768
 
 # A click at a point of the window (X, Y), and in the middle of board cell

@@ -28,11 +28,7 @@ done
 [ -n "$wizard" ] || fail "no wizard with empty left and upper neighbours for seed $seed"
 
 game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_xvfb
-}
-trap cleanup EXIT
+trap stop_game_and_xvfb EXIT
 start_xvfb "$out" 3840x2160
 
 env -u ZORVALIS_SCALE "$game" --seed "$seed" >"$out/auto.log" 2>&1 &

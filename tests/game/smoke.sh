@@ -11,11 +11,7 @@ mkdir -p "$out"
 source "$(dirname "$0")/../support/xvfb.sh"
 
 game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_xvfb
-}
-trap cleanup EXIT
+trap stop_game_and_xvfb EXIT
 start_xvfb "$out" 1024x768
 
 "$game" >"$out/game.log" 2>&1 &

@@ -16,11 +16,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/xvfb.sh"
 
 game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_xvfb
-}
-trap cleanup EXIT
+trap stop_game_and_xvfb EXIT
 start_xvfb "$out" 1024x768
 mkdir -p -m 0700 "$out/runtime"
 export XDG_RUNTIME_DIR="$out/runtime"

@@ -61,11 +61,7 @@ status=0
 [ "$(wc -l <"$out/bad_option.log")" = 1 ] || fail "an unknown option says: $(cat "$out/bad_option.log")"
 
 game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    stop_xvfb
-}
-trap cleanup EXIT
+trap stop_game_and_xvfb EXIT
 start_xvfb "$out" 1024x768
 # From a folder of its own, so that nothing is found by chance in the build.
 (cd "$out" && exec "$game") >"$out/game.log" 2>&1 &

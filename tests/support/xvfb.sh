@@ -87,3 +87,9 @@ close_and_wait() {
     wait "$2" || status=$?
     [ "$status" = 0 ] || fail "the game exited with status $status"
 }
+
+# For a trap on EXIT: ends the game started as `game_pid`, if any, then the server.
+stop_game_and_xvfb() {
+    [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null || true
+    stop_xvfb
+}
