@@ -84,8 +84,9 @@ TEST_P(SoundTest, DecodesAndIsAGoodEffect) {
     ASSERT_FALSE(bytes.empty()) << "missing " << GetParam();
     const std::optional<Pcm> pcm = decode(bytes);
     ASSERT_TRUE(pcm) << GetParam() << " is not a PCM WAVE file";
+    // The format the game opens the sound device in: no conversion on loading.
     EXPECT_EQ(pcm->channels, 1);
-    EXPECT_TRUE(pcm->rate == 22050 || pcm->rate == 44100) << pcm->rate;
+    EXPECT_EQ(pcm->rate, 22050);
     ASSERT_FALSE(pcm->samples.empty());
 
     const double seconds = static_cast<double>(pcm->samples.size()) / pcm->rate;

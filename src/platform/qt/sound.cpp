@@ -44,8 +44,13 @@ constexpr int kLingerMs = 1000;
 // When the audio library is started and a device found, once the game is on screen.
 constexpr int kWarmUpMs = 300;
 
+// The device takes sound in the game's own format, 22050 Hz mono 16-bit, and
+// the audio library adapts it to the hardware with small buffers of its own.
+// A sound in another format is converted on loading into a buffer many times
+// the file's size (about 1 MB for the 62 kB of "meditare.wav"), and the heap
+// keeps that room after the sound is gone.
 bool open_device() {
-    return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    return Mix_OpenAudioDevice(22050, AUDIO_S16SYS, 1, 512, nullptr, 0) == 0;
 }
 
 // Bytes of one second of sound as the device plays it.
