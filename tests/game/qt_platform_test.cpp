@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/qt/asset_path.h"
@@ -60,24 +62,56 @@ TEST_F(QtPlatformTest, BattleWindowPointerFollowsTheGame) {
     EXPECT_EQ(window->cursor().shape(), Qt::BitmapCursor);
 }
 
-TEST_F(QtPlatformTest, MessageBoxWaitsForOkAndCarriesTheGameTitle) {
-    QString title, text;
+// Answers the box that the next message opens, noting what it shows.
+struct Answer {
+    QPointer<QMessageBox> box;
+    QString title, text, button;
     int buttons = 0;
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        title = box->windowTitle();
-        text = box->text();
-        buttons = static_cast<int>(box->buttons().size());
-        modal = box->isModal();
-        box->button(QMessageBox::Ok)->click();
-    });
+
+    void on_next_message() {
+        QTimer::singleShot(0, [this] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            const QList<QAbstractButton*> all = shown->buttons();
+            ASSERT_FALSE(all.isEmpty());
+            box = shown;
+            title = shown->windowTitle();
+            text = shown->text();
+            buttons = static_cast<int>(all.size());
+            button = all.front()->text();
+            modal = shown->isModal();
+            all.front()->click();
+        });
+    }
+};
+
+TEST_F(QtPlatformTest, MessageBoxWaitsForOkAndCarriesTheGameTitle) {
+    Answer first, second;
+    first.on_next_message();
     platform.message_box("Sei gia' al max del mana!!!");
-    EXPECT_EQ(title, QStringLiteral("Zorvalis"));
-    EXPECT_EQ(text, QStringLiteral("Sei gia' al max del mana!!!"));
-    EXPECT_EQ(buttons, 1);
-    EXPECT_TRUE(modal);
+    EXPECT_EQ(first.title, QStringLiteral("Zorvalis"));
+    EXPECT_EQ(first.text, QStringLiteral("Sei gia' al max del mana!!!"));
+    EXPECT_EQ(first.buttons, 1);
+    EXPECT_EQ(first.button, QStringLiteral("OK"));
+    EXPECT_TRUE(first.modal);
+
+    second.on_next_message();
+    platform.message_box("Non hai abbastanza mana!!!");
+    EXPECT_EQ(second.text, QStringLiteral("Non hai abbastanza mana!!!"));
+    EXPECT_EQ(second.buttons, 1);
+    ASSERT_TRUE(first.box) << "one box serves every message";
+    EXPECT_EQ(second.box, first.box);
+}
+
+// The box is built before the first message, once the battle window is up.
+TEST_F(QtPlatformTest, MessageBoxIsReadyBeforeTheFirstMessage) {
+    QWidget* window = screens.livello();
+    EXPECT_EQ(window->findChild<QMessageBox*>(), nullptr);
+    for (int i = 0; i < 40 && !window->findChild<QMessageBox*>(); ++i) QTest::qWait(50);
+    const auto* box = window->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible());
 }
 
 }  // namespace

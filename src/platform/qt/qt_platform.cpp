@@ -1,9 +1,10 @@
 #include "platform/qt/qt_platform.h"
 
-#include <QMessageBox>
 #include <QTime>
+#include <QWidget>
 
 #include "platform/qt/asset_path.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/pointer_file.h"
 #include "platform/qt/screens_view.h"
 
@@ -30,10 +31,11 @@ void QtPlatform::use_pointer(PointerKind kind) {
 }
 
 void QtPlatform::message_box(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zorvalis"),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, screens_ ? screens_->livello() : nullptr);
-    box.exec();
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (screens_)
+        screens_->message_box().show(line);
+    else
+        MessageBox(nullptr).show(line);
 }
 
 double QtPlatform::seconds_since_midnight() {

@@ -16,7 +16,8 @@ Screens::Screens(Program& program, RasterPlatform& raster)
       livello_(std::make_unique<LivelloWindow>(gate_, raster)),
       startmenu_(std::make_unique<StartmenuWindow>(gate_)),
       gruppo_(std::make_unique<GruppoWindow>(gate_)),
-      grafica_(std::make_unique<QWidget>()) {
+      grafica_(std::make_unique<QWidget>()),
+      message_box_(livello_.get()) {
     grafica_->setObjectName(QStringLiteral("grafica"));
     grafica_->setWindowTitle(QStringLiteral("Se Mi Vedi è un BUG!"));
     const QIcon icon(QStringLiteral(":/screens/app_icon.png"));

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/qt/input_gate.h"
+#include "platform/qt/message_box.h"
 #include "platform/raster/raster_platform.h"
 #include "screens/program.h"
 
@@ -46,6 +47,8 @@ class Screens {
     Dispatcher& dispatcher() { return dispatcher_; }
     // The door of the player's input.
     InputGate& gate() { return gate_; }
+    // The message box, over the battle window.
+    MessageBox& message_box() { return message_box_; }
 
     // True while an input handler runs: the clock must not move then.
     bool busy() const { return gate_.busy(); }
@@ -63,6 +66,7 @@ class Screens {
     std::unique_ptr<StartmenuWindow> startmenu_;
     std::unique_ptr<GruppoWindow> gruppo_;
     std::unique_ptr<QWidget> grafica_;
+    MessageBox message_box_;
 };
 
 }  // namespace zv::qt

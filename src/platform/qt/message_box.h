@@ -1,0 +1,34 @@
+// The game's message box: one line of text, an OK button and the game's title,
+// modal, so that the caller waits until it is answered. One box serves every
+// message. It is built a moment after the battle window appears, as the sound
+// device is looked for then too: the first message of a battle then takes no
+// more memory than the next.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace zv::qt {
+
+class MessageBox {
+  public:
+    // A box centred on owner; without an owner, centred on the screen.
+    explicit MessageBox(QWidget* owner);
+    ~MessageBox();
+    MessageBox(const MessageBox&) = delete;
+    MessageBox& operator=(const MessageBox&) = delete;
+
+    // Shows text and returns once the box has been answered.
+    void show(const QString& text);
+
+  private:
+    void build();
+
+    QWidget* owner_;
+    std::unique_ptr<QMessageBox> box_;
+};
+
+}  // namespace zv::qt
