@@ -4,12 +4,13 @@
 # first third of a shorter run) and at the end must differ by less than 1 MB;
 # at the end the game must obey a close within 1 s and exit with status 0.
 # With LEAK_CHECK=1 the game runs under LeakSanitizer, which must report nothing.
-# Usage: soak.sh GAME WM_DELETE OUTPUT_DIR SECONDS
+# Usage: soak.sh GAME WM_DELETE OUTPUT_DIR SECONDS [GAME_OPTION...]
 set -euo pipefail
 game=$1
 wm_delete=$2
 out=$3
 seconds=$4
+shift 4
 mkdir -p "$out"
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -26,7 +27,7 @@ if [ "${LEAK_CHECK:-0}" = 1 ]; then
     preload=(env "LD_PRELOAD=$(gcc -print-file-name=liblsan.so)"
         "LSAN_OPTIONS=suppressions=$here/lsan.supp:print_suppressions=0:exitcode=23")
 fi
-"${preload[@]}" "$game" >"$out/game.log" 2>&1 &
+"${preload[@]}" "$game" "$@" >"$out/game.log" 2>&1 &
 game_pid=$!
 
 wait_for_battle_window "$game_pid"
@@ -55,6 +56,15 @@ echo "$seconds $final" >>"$out/rss.txt"
 growth=$((final - baseline))
 echo "soak: $seconds s, $clicks clicks, resident memory $baseline kB after ${settle} s and $final kB at the end ($growth kB)"
 
+# A message box that is still open holds the battle window, as a modal box
+# does, until it is answered: the player closes it first.
+for box in $(xdotool search --onlyvisible --name '^Zorvalis$' 2>/dev/null || true); do
+    "$wm_delete" "$box"
+    for _ in $(seq 10); do
+        xdotool search --onlyvisible --name '^Zorvalis$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+done
 "$wm_delete" "$window"
 # The window goes within 1 s; the process ends then too, or, under LeakSanitizer,
 # once its leak check is done.
