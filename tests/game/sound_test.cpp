@@ -18,6 +18,9 @@ size_t heap_in_use() {
 // A sound that plays holds its own samples, not a copy converted to another
 // format many times the size of the file.
 TEST(Sound, APlayingSoundHoldsLittleMoreThanItsFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer's heap keeps no figures of its own";
+#endif
     const std::filesystem::path file = asset_path("\\Audio\\meditare.wav");
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "no Audio folder beside the tests";
     Sound sound;
