@@ -1,8 +1,8 @@
 // The game's message box: one line of text, an OK button and the game's title,
 // modal, so that the caller waits until it is answered. One box serves every
 // message. It is built a moment after the battle window appears, as the sound
-// device is looked for then too: the first message of a battle then takes no
-// more memory than the next.
+// device is looked for then too, so that most of the memory a first message
+// takes is taken at the start rather than in the middle of a battle.
 #pragma once
 
 #include <QString>
