@@ -31,16 +31,12 @@ int play(int argc, char** argv) {
 
     // Without a display, one sentence and status 1 in place of Qt's abort.
     zv::qt::begin_display_watch();
-    zv::app::use_scale(options.scale
-                           ? *options.scale
-                           : zv::app::fitting_scale(zv::app::available_screen_space(argv[0])));
-    zv::qt::startup_step("scale");
     // Qt sees no arguments: the game's options are read above.
     int qt_argc = 1;
-    QApplication app(qt_argc, argv);
+    const auto app = zv::app::start_application(options.scale, qt_argc, argv);
+    zv::qt::startup_step("application");
     zv::qt::end_display_watch();
     if (!zv::qt::colour_depth_supported()) return 1;
-    zv::qt::startup_step("application");
 
     zv::qt::QtPlatform platform;
     if (!platform.sound_on()) std::cerr << "zorvalis: no sound device; the game plays silently\n";
