@@ -39,7 +39,8 @@ int play(int argc, char** argv) {
     if (!zv::qt::colour_depth_supported()) return 1;
 
     zv::qt::QtPlatform platform;
-    if (!platform.sound_on()) std::cerr << "zorvalis: no sound device; the game plays silently\n";
+    platform.when_silent(
+        [] { std::cerr << "zorvalis: no sound device; the game plays silently\n"; });
     for (const char* folder : {"Audio", "Mouse"})
         if (!std::filesystem::is_directory(zv::qt::data_folder() / folder))
             std::cerr << "zorvalis: missing folder " << folder << " in " << zv::qt::data_folder()
