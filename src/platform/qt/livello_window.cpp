@@ -1,6 +1,7 @@
 #include "platform/qt/livello_window.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 #include "battle/schools.h"
@@ -91,8 +92,7 @@ void set_bar(QProgressBar* bar, const ProgressBar& model) {
 }  // namespace
 
 LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
-    : ScreenWindow(gate, Window::Livello),
-      background_(screen_picture(QStringLiteral("sfondo_livello"), kLivelloSize)) {
+    : ScreenWindow(gate, Window::Livello) {
     setObjectName(QStringLiteral("Livello"));
     make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
                       kLivelloSize, true);
@@ -104,6 +104,10 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
     board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
     board_->on_painted = [this] { stats_.board_painted(); };
+    // Under the opaque board the background never shows: only the rest is kept.
+    const QPixmap background = screen_picture(QStringLiteral("sfondo_livello"), kLivelloSize);
+    for (const QRect& part : QRegion(background.rect()).subtracted(board_->geometry()))
+        background_.emplace_back(part.topLeft(), background.copy(part));
 
     build_portrait_column(raster);
     build_status_panel(raster);
@@ -241,7 +245,7 @@ void LivelloWindow::show_surface(Surface s) {
 void LivelloWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(192, 192, 255));
-    painter.drawPixmap(0, 0, background_);
+    for (const auto& [at, part] : background_) painter.drawPixmap(at, part);
 }
 
 }  // namespace zv::qt

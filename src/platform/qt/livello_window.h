@@ -8,6 +8,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/colour_box.h"
 #include "platform/qt/frame_stats.h"
@@ -43,7 +45,8 @@ class LivelloWindow : public ScreenWindow {
     void build_action_panel();
     void build_spell_row();
 
-    QPixmap background_;
+    // The background picture where the board does not cover it, piece by piece.
+    std::vector<std::pair<QPoint, QPixmap>> background_;
     FrameStats stats_;
     BoardView* board_ = nullptr;
     SurfaceView* icona_ = nullptr;
