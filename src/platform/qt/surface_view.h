@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/qt/changed_bands.h"
 #include "platform/qt/exact_pointer.h"
 #include "platform/raster/image.h"
 
@@ -24,7 +25,7 @@ class SurfaceView : public QWidget {
   private:
     const Image& image_;
     // The image as last handed to the window system.
-    Image shown_;
+    ShownPicture shown_;
     int inset_;
 };
 
