@@ -2,9 +2,10 @@
 # Where the game's start goes: starts its own Xvfb, then the game on a fixed
 # seed again and again, each time until its first board is on screen, and
 # reports the milliseconds each step of start-up took (min, median and max over
-# the runs). The steps are those the game names with ZORVALIS_TRACE_STARTUP:
-# `main` is the process started and its libraries loaded, up to main();
-# `first_board` ends when the board's first frame is painted.
+# the runs) and the resident memory it added (median). The steps are those the
+# game names with ZORVALIS_TRACE_STARTUP: `main` is the process started and its
+# libraries loaded, up to main(); `first_board` ends when the board's first
+# frame is painted; `total` is the sum, with the memory at the first frame.
 #
 # Usage: tools/measure-startup.sh [--runs N] [--seed N] [--scale N] [--build DIR]
 #   --runs N     how many starts (default 10)
