@@ -1,6 +1,7 @@
 #include "platform/qt/changed_bands.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace zv::qt {
@@ -18,7 +19,7 @@ uint64_t mix(uint64_t x) {
 uint64_t digest(const uint32_t* pixels, int count) {
     const auto word = [pixels](int i) {
         uint64_t w;
-        std::memcpy(&w, pixels + 2 * i, sizeof w);
+        std::memcpy(&w, pixels + 2 * static_cast<ptrdiff_t>(i), sizeof w);
         return w;
     };
     uint64_t a = 0x243F6A8885A308D3u, b = 0x13198A2E03707344u, c = 0xA4093822299F31D0u,
