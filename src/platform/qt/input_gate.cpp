@@ -1,5 +1,7 @@
 #include "platform/qt/input_gate.h"
 
+#include "screens/elements.h"
+
 namespace zv::qt {
 
 void InputGate::submit(Command c) {

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 
+#include "screens/elements.h"
+
 namespace zv::computer {
 namespace {
 
