@@ -4,13 +4,11 @@
 
 #include "actions/panel_refresh.h"
 #include "actions/projectile.h"
-#include "actions/spell_book.h"
 #include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
 #include "battle/pointer.h"
 #include "battle/smoke.h"
 #include "battle/traps.h"
-#include "battle/turns.h"
 #include "interaction/board_click.h"
 #include "interaction/hover.h"
 #include "screens/elements.h"

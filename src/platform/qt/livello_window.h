@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QPushButton>
 #include <array>
 
 #include "platform/qt/colour_box.h"

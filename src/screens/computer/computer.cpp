@@ -1,8 +1,6 @@
 #include "screens/computer/computer.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
 
 #include "screens/elements.h"
 
