@@ -39,8 +39,8 @@ class LivelloWindow : public ScreenWindow {
   private:
     void build_portrait_column(const RasterPlatform& raster);
     void build_status_panel(const RasterPlatform& raster);
-    void build_action_panel();
-    void build_spell_row();
+    // The action panel's pictures, the spell icons and "Passa turno".
+    void build_elements();
 
     QPixmap background_;
     FrameStats stats_;
