@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what the tests need, builds in build/ and runs every test through CTest;
-# checks the form of src/ with clang-format and clang-tidy; then builds the rules
-# and their tests with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build/sanitize and runs those too (random play among them), and fuzzes the
-# scenario runner's reader for a minute in build/fuzz.
+# checks the form of src/ with clang-format and clang-tidy; then builds it all
+# with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize and
+# runs those tests too (random play and the scenario scripts among them), and
+# fuzzes the scenario runner's reader for a minute in build/fuzz.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh run build test
@@ -24,9 +24,16 @@ if ! run-clang-tidy -p build -quiet -j "$jobs" "$PWD/src/" >build/clang-tidy.log
     status=1
 fi
 
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZV_CORE_ONLY=ON -DZV_SANITIZE=ON
+# Everything again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# scenario runner and its scripts included; the tests that need a real X server
+# or preload a leak checker of their own run in the plain build only. The
+# libraries under the game keep a few caches for the life of the process.
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_CORE_ONLY=OFF \
+    -DZV_SANITIZE=ON
 cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize -j "$jobs" --output-on-failure || status=$?
+LSAN_OPTIONS="suppressions=$PWD/tests/game/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build/sanitize -j "$jobs" -LE 'window|lsan-preload' --output-on-failure ||
+    status=$?
 
 # The runner's reader and command parser under libFuzzer for a minute (clang).
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \

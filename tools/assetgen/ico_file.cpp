@@ -58,7 +58,10 @@ void writeIco(const Image& img, Rgb clear, const std::filesystem::path& file) {
     for (int y = img.height() - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(mask_stride, 0);
         for (int x = 0; x < img.width(); ++x)
-            if (img.at(x, y) == clear) row[static_cast<std::size_t>(x / 8)] |= 0x80 >> (x % 8);
+            if (img.at(x, y) == clear) {
+                const auto bit = static_cast<std::uint8_t>(0x80 >> (x % 8));
+                row[static_cast<std::size_t>(x / 8)] |= bit;
+            }
         out.insert(out.end(), row.begin(), row.end());
     }
 

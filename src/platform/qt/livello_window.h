@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QPushButton>
 #include <array>
 #include <utility>
 #include <vector>
@@ -42,8 +41,8 @@ class LivelloWindow : public ScreenWindow {
   private:
     void build_portrait_column(const RasterPlatform& raster);
     void build_status_panel(const RasterPlatform& raster);
-    void build_action_panel();
-    void build_spell_row();
+    // The action panel's pictures, the spell icons and "Passa turno".
+    void build_elements();
 
     // The background picture where the board does not cover it, piece by piece.
     std::vector<std::pair<QPoint, QPixmap>> background_;
