@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/qt/changed_bands.h"
 #include "platform/qt/sheet_loader.h"
 
 namespace zv::qt {
@@ -14,7 +15,7 @@ SurfaceView::SurfaceView(const Image& image, bool border, QWidget* parent)
 }
 
 void SurfaceView::show_changes() {
-    for (const QRect& r : shown_.take_changed_bands(image_)) update(r.translated(inset_, inset_));
+    for (const QRect& r : take_changed_bands(image_, shown_)) update(r.translated(inset_, inset_));
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {

@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/qt/changed_bands.h"
 #include "platform/qt/exact_pointer.h"
 #include "platform/raster/image.h"
 
@@ -25,7 +24,7 @@ class SurfaceView : public QWidget {
   private:
     const Image& image_;
     // The image as last handed to the window system.
-    ShownPicture shown_;
+    Image shown_;
     int inset_;
 };
 
