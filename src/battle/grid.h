@@ -13,6 +13,19 @@ inline constexpr int kGridSize = 21;
 inline constexpr int kShownColumns = 15;
 inline constexpr int kShownRows = 18;
 
+// A board cell: column c, row r.
+struct Cell {
+    int c = 0;
+    int r = 0;
+};
+
+// The column or row of a cell index held as a fraction: rounded, halves to
+// even; one too far off to round reads as -1, outside the grids.
+inline int cell_index(double v) {
+    const double r = round_half_even(v);
+    return std::fabs(r) < 1e6 ? static_cast<int>(r) : -1;
+}
+
 template <class T>
 class Grid {
   public:
@@ -23,8 +36,8 @@ class Grid {
     }
     T operator()(int x, int y) const { return inside(x, y) ? cells_[x * kGridSize + y] : T{}; }
     // Cell indices held as fractions are rounded, halves to even.
-    T& operator()(double x, double y) { return (*this)(index(x), index(y)); }
-    T operator()(double x, double y) const { return (*this)(index(x), index(y)); }
+    T& operator()(double x, double y) { return (*this)(cell_index(x), cell_index(y)); }
+    T operator()(double x, double y) const { return (*this)(cell_index(x), cell_index(y)); }
 
     static bool inside(int x, int y) { return x >= 0 && x < kGridSize && y >= 0 && y < kGridSize; }
 
@@ -32,11 +45,6 @@ class Grid {
     friend bool operator==(const Grid& a, const Grid& b) { return a.cells_ == b.cells_; }
 
   private:
-    static int index(double v) {
-        const double r = round_half_even(v);
-        return std::fabs(r) < 1e6 ? static_cast<int>(r) : -1;
-    }
-
     std::array<T, static_cast<size_t>(kGridSize) * kGridSize> cells_{};
     T outside_{};
 };

@@ -64,7 +64,7 @@ inline const School* school_of(double classe) {
 }
 
 // Spell icon `magia(index)`, 0 to 11.
-inline const SpellIcon& spell_icon(int index) {
+constexpr const SpellIcon& spell_icon(int index) {
     return kSchools[static_cast<size_t>(index / kIconsPerSchool)]
         .icons[static_cast<size_t>(index % kIconsPerSchool)];
 }

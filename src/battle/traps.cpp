@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "battle/battle.h"
+#include "battle/board_move.h"
 #include "battle/floating_numbers.h"
 
 namespace zv {
@@ -39,11 +40,9 @@ bool free_landing(const Battle& b, int x, int y) {
     return Grid<double>::inside(x, y) && b.trappole(x, y) == 0 && b.occupante(x, y) == 0;
 }
 
-bool can_be_thrown(const Battle& b, const mago& w) {
-    const int x = static_cast<int>(round_half_even(w.POSX));
-    const int y = static_cast<int>(round_half_even(w.POSY));
+bool can_be_thrown(const Battle& b, Cell at) {
     for (const auto& d : kThrow)
-        if (free_landing(b, x + d[0], y + d[1])) return true;
+        if (free_landing(b, at.c + d[0], at.r + d[1])) return true;
     return false;
 }
 
@@ -76,16 +75,13 @@ void timer_colpito_trappola_Timer(Battle& b) {
     for (int i = 1; i <= b.last_wizard(); ++i) {
         mago& w = b.maghi[i];
         if (!w.vivo || !w.ferito_trappola || b.trappole(w.POSX, w.POSY) == 0) continue;
-        if (!can_be_thrown(b, w)) continue;
-        const int x = static_cast<int>(round_half_even(w.POSX));
-        const int y = static_cast<int>(round_half_even(w.POSY));
+        const Cell at = cell_of(w);
+        if (!can_be_thrown(b, at)) continue;
         for (;;) {
             const auto& d = kThrow[b.rng.roll(4)];
-            if (!free_landing(b, x + d[0], y + d[1])) continue;
-            b.occupante(x + d[0], y + d[1]) = i;
-            b.occupante(x, y) = 0;
-            w.POSX = x + d[0];
-            w.POSY = y + d[1];
+            const Cell to{at.c + d[0], at.r + d[1]};
+            if (!free_landing(b, to.c, to.r)) continue;
+            move_wizard(b, w, at, to);
             w.ferito_trappola = false;
             return;
         }

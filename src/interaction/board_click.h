@@ -2,15 +2,11 @@
 // run on it, every one of them, in a fixed order.
 #pragma once
 
+#include "battle/grid.h"
+
 namespace zv {
 
 struct Battle;
-
-// A board cell: column c, row r.
-struct Cell {
-    int c = 0;
-    int r = 0;
-};
 
 // The cell under a pixel of the board surface: pixels 0 to 31 are column (or
 // row) 1, 32 to 63 column 2, and so on. A pixel far off the board gives a cell

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "battle/battle.h"
+#include "battle/board_move.h"
 #include "battle/floating_numbers.h"
 #include "battle/traps.h"
 #include "battle/turns.h"
@@ -60,10 +61,7 @@ void rule_push(Battle& b, Cell cell) {
         // board does not, and a wizard pushed past it stands where nobody can
         // see or click it, still inside the grids.
         if (b.occupante(to.c, to.r) != 0) continue;
-        k.POSX += side.dx;
-        k.POSY += side.dy;
-        b.occupante(to.c, to.r) = b.occupante(cell.c, cell.r);
-        b.occupante(cell.c, cell.r) = 0;
+        move_wizard(b, k, cell, to);
         s.turno_fatto = true;
         s.mod_spinta = false;
         b.platform.play_sound("\\Audio\\pugno.wav");

@@ -2,6 +2,7 @@
 // and let the traps and bonuses there act on it.
 #include "actions/panel_refresh.h"
 #include "battle/battle.h"
+#include "battle/board_move.h"
 #include "battle/traps.h"
 #include "interaction/click_rules.h"
 
@@ -11,10 +12,7 @@ namespace {
 constexpr int kTeleportMana = 50;
 
 void step_onto(Battle& b, mago& s, Cell cell) {
-    b.occupante(s.POSX, s.POSY) = 0;
-    s.POSX = cell.c;
-    s.POSY = cell.r;
-    b.occupante(cell.c, cell.r) = b.indice;
+    move_wizard(b, s, cell_of(s), cell);
     s.ANIMA = 1;
     controlla_trappole(b);
     controlla_bonus(b);

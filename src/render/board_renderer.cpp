@@ -1,7 +1,6 @@
 #include "render/board_renderer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "battle/battle.h"
 #include "battle/scene_step.h"

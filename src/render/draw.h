@@ -2,8 +2,6 @@
 // a sheet's own colour key.
 #pragma once
 
-#include <cmath>
-
 #include "battle/battle.h"
 #include "battle/numbers.h"
 #include "platform/platform.h"

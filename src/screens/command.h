@@ -9,7 +9,7 @@
 #include <string_view>
 #include <variant>
 
-#include "screens/program.h"
+#include "screens/elements.h"
 
 namespace zv {
 

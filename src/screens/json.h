@@ -2,8 +2,6 @@
 // print it on one line.
 #pragma once
 
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
-#include "actions/action_panel.h"
 #include "actions/panel_refresh.h"
 #include "actions/projectile.h"
-#include "actions/spell_book.h"
 #include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
 #include "battle/pointer.h"
 #include "battle/smoke.h"
 #include "battle/traps.h"
-#include "battle/turns.h"
 #include "interaction/board_click.h"
 #include "interaction/hover.h"
+#include "screens/elements.h"
 #include "screens/main_tick.h"
 
 namespace zv {
@@ -21,22 +19,6 @@ namespace {
 
 constexpr std::array<std::string_view, kWindowCount> kWindowNames{"Livello", "Startmenu", "gruppo",
                                                                   "grafica"};
-
-struct PanelButton {
-    std::string_view name;
-    void (*handler)(Battle&);
-};
-
-constexpr std::array<PanelButton, 8> kPanelButtons{{
-    {"Picture2", Picture2_Click},
-    {"Picture4", Picture4_Click},
-    {"Picture5", Picture5_Click},
-    {"Picture6", Picture6_Click},
-    {"Picture7", Picture7_Click},
-    {"Picture8", Picture8_Click},
-    {"Picture9", Picture9_Click},
-    {"Picture10", Picture10_Click},
-}};
 
 }  // namespace
 
@@ -127,21 +109,7 @@ void Program::p_mousemove(double x, double y) {
 }
 
 void Program::click(const Element& e) {
-    if (e.screen == Window::Livello) {
-        if (e.name == "Command1") Command1_Click(battle);
-        if (e.name == "magia") magia_Click(battle, e.index);
-        for (const auto& button : kPanelButtons)
-            if (e.name == button.name) button.handler(battle);
-    } else if (e.screen == Window::Startmenu && e.caption == "Gioca") {
-        set_state(Window::Livello, WindowState::Visible);
-        set_state(Window::Startmenu, WindowState::Hidden);
-    } else if (e.screen == Window::gruppo) {
-        if (e.name == "StatPiu") gruppo.StatPiu_Click(e.index);
-        if (e.name == "StatMeno") gruppo.StatMeno_Click(e.index);
-        if (e.caption == "Resetta STAT") gruppo.Resetta_Click();
-        if (e.caption == "Casuali") gruppo.Casuali_Click(battle.rng);
-        if (e.caption == ">>>") gruppo.Avanti_Click();
-    }
+    e.on_click(*this, e.index);
 }
 
 void Program::close(Window) {

@@ -24,14 +24,7 @@ enum class WindowState { Unloaded, Hidden, Visible };
 std::string_view window_name(Window w);
 std::optional<Window> find_window(std::string_view name);
 
-// A clickable element of a screen: its name, its index in its control array
-// (-1 when it has none) and its caption.
-struct Element {
-    Window screen;
-    std::string_view name;
-    int index;
-    std::string_view caption;
-};
+struct Element;
 
 class Program {
     // The battle draws through this, so that its first sprite loads the sprite
@@ -56,6 +49,10 @@ class Program {
     // Runs an element's click handler.
     void click(const Element& e);
 
+    // Shows or hides a loaded window.
+    void show(Window w) { set_state(w, WindowState::Visible); }
+    void hide(Window w) { set_state(w, WindowState::Hidden); }
+
     // Closing any window unloads all four.
     void close(Window w);
 
@@ -76,9 +73,5 @@ class Program {
     // Where the clock is being moved to.
     int64_t advancing_to_ = 0;
 };
-
-// Finds an element by name and index (`Picture8`, `magia(7)`) or by caption.
-const Element* find_element(Window screen, std::string_view name, int index);
-const Element* find_element_by_caption(Window screen, std::string_view caption);
 
 }  // namespace zv

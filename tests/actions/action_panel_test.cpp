@@ -7,6 +7,7 @@
 
 #include "actions/actions_fixture.h"
 #include "battle/turns.h"
+#include "screens/elements.h"
 #include "screens/program.h"
 
 namespace zv {

@@ -14,6 +14,7 @@
 #include "platform/qt/picture_button.h"
 #include "platform/qt/pump.h"
 #include "platform/qt/widget_kit.h"
+#include "screens/elements.h"
 #include "support/recording_platform.h"
 
 namespace zv::qt {
@@ -116,6 +117,32 @@ TEST_F(ScreensTest, BarsFillBrightOnADarkTrack) {
     for (const int y : {116, 148}) {
         const QRgb track = shot.pixel(716, y);
         EXPECT_LT(qGray(track), 60) << "the empty part is dark, at y " << y;
+    }
+}
+
+TEST_F(ScreensTest, EveryElementIsAWidgetOfItsWindowThatClicksIt) {
+    for (int i = 0; i < 12; ++i) model().magia_visible[i] = true;
+    screens.refresh();
+    const Element* clicked = nullptr;
+    screens.gate().accepts = [&](const Command& c) {
+        clicked = c.element;
+        return false;
+    };
+    for (const Element& e : elements()) {
+        const QByteArray name = element_object_name(e).toUtf8();
+        auto* widget = child<QWidget>(e.screen, name.constData());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->toolTip(), e.tooltip.empty() ? QString() : wrap_words(e.tooltip))
+            << name.constData();
+        // The spell icons are moved into their row by the game.
+        if (e.name != "magia") {
+            EXPECT_EQ(QRect(widget->mapTo(screens.window(e.screen), QPoint()), widget->size()),
+                      element_place(e))
+                << name.constData();
+        }
+        clicked = nullptr;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_EQ(clicked, &e) << name.constData();
     }
 }
 

@@ -227,6 +227,9 @@ TEST(Push, ASummonedFigureGoesLeftElseUpFromAnySide) {
         f.press(6, 5);
         EXPECT_EQ(f.at(k.to_c, k.to_r), 9) << k.sc << "," << k.sr;
         EXPECT_EQ(s.turno_fatto, k.to_c != 6 || k.to_r != 5);
+        // Its record moves by the step the figure took, away from its own place.
+        EXPECT_EQ(f.b.maghi[9].POSX, k.to_c - 6) << k.sc << "," << k.sr;
+        EXPECT_EQ(f.b.maghi[9].POSY, k.to_r - 5) << k.sc << "," << k.sr;
     }
 }
 

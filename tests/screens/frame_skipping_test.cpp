@@ -10,6 +10,7 @@
 #include "battle/battle.h"
 #include "battle/floating_numbers.h"
 #include "platform/raster/raster_platform.h"
+#include "screens/elements.h"
 #include "screens/program.h"
 #include "screens/state_dump.h"
 

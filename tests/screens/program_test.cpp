@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "actions/panel_refresh.h"
+#include "screens/elements.h"
 #include "support/recording_platform.h"
 
 namespace zv {
@@ -72,6 +73,24 @@ TEST_F(ProgramTest, PlayMakesTheBattleVisibleAndHidesTheMenu) {
     program.click(*find_element_by_caption(Window::Startmenu, "Gioca"));
     EXPECT_EQ(program.state(Window::Livello), WindowState::Visible);
     EXPECT_EQ(program.state(Window::Startmenu), WindowState::Hidden);
+}
+
+TEST_F(ProgramTest, EachPartyButtonActsOnItsOwnStatistic) {
+    program.start(1);
+    Gruppo& g = program.gruppo;
+    const auto click = [&](std::string_view name, int index) {
+        program.click(*find_element(Window::gruppo, name, index));
+    };
+    click("StatPiu", 3);
+    click("StatPiu", 3);
+    click("StatPiu", 1);
+    EXPECT_EQ(g.StatV, (std::array<std::string, 5>{"1", "2", "1", "3", "1"}));
+    click("StatMeno", 3);
+    EXPECT_EQ(g.StatV[3], "2");
+    EXPECT_EQ(g.PuntiLabel, "8");
+    click("Command1", -1);  // "Resetta STAT"
+    EXPECT_EQ(g.PuntiLabel, "10");
+    EXPECT_EQ(g.StatV, (std::array<std::string, 5>{"1", "1", "1", "1", "1"}));
 }
 
 TEST_F(ProgramTest, ElementsAreFoundByNameIndexOrCaption) {

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "apps/script/state_set.h"
+#include "screens/computer/computer.h"
+#include "screens/computer/computer_turn.h"
 #include "screens/script_text.h"
 #include "screens/state_dump.h"
 

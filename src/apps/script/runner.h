@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "apps/script/script_platform.h"
-#include "screens/computer/computer_turn.h"
 #include "screens/dispatcher.h"
 
 namespace zv::script {

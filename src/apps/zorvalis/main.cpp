@@ -14,31 +14,33 @@
 #include "platform/qt/session.h"
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/startup_checks.h"
+#include "platform/qt/startup_trace.h"
 #include "platform/version.h"
 #include "screens/program.h"
 
 namespace {
 
 int play(int argc, char** argv) {
+    zv::qt::startup_step("main");
     QCoreApplication::setApplicationName(QStringLiteral("Zorvalis"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(zv::kVersion));
     const zv::app::ParsedCommandLine parsed = zv::app::read_command_line(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const zv::app::Options& options = std::get<zv::app::Options>(parsed);
+    zv::qt::startup_step("command_line");
 
     // Without a display, one sentence and status 1 in place of Qt's abort.
     zv::qt::begin_display_watch();
-    zv::app::use_scale(options.scale
-                           ? *options.scale
-                           : zv::app::fitting_scale(zv::app::available_screen_space(argv[0])));
     // Qt sees no arguments: the game's options are read above.
     int qt_argc = 1;
-    QApplication app(qt_argc, argv);
+    const auto app = zv::app::start_application(options.scale, qt_argc, argv);
+    zv::qt::startup_step("application");
     zv::qt::end_display_watch();
     if (!zv::qt::colour_depth_supported()) return 1;
 
     zv::qt::QtPlatform platform;
-    if (!platform.sound_on()) std::cerr << "zorvalis: no sound device; the game plays silently\n";
+    platform.when_silent(
+        [] { std::cerr << "zorvalis: no sound device; the game plays silently\n"; });
     for (const char* folder : {"Audio", "Mouse"})
         if (!std::filesystem::is_directory(zv::qt::data_folder() / folder))
             std::cerr << "zorvalis: missing folder " << folder << " in " << zv::qt::data_folder()
@@ -50,10 +52,13 @@ int play(int argc, char** argv) {
         return 2;
     }
     zv::qt::Session& session = *std::get<std::unique_ptr<zv::qt::Session>>(opened);
+    zv::qt::startup_step("platform");
     zv::qt::load_sheets(platform);
+    zv::qt::startup_step("sheets");
     zv::Program program(platform);
     zv::qt::Screens screens(program, platform);
     platform.attach(screens);
+    zv::qt::startup_step("windows");
 
     const uint64_t seed = session.seed(options.seed, platform);
     program.start(seed);
@@ -61,6 +66,7 @@ int play(int argc, char** argv) {
     const zv::qt::FitToScreen fit(screens.livello());
     zv::qt::Pump pump(program, screens);
     pump.start();
+    zv::qt::startup_step("battle");
     session.start(screens, pump, seed);
     return QApplication::exec();
 }

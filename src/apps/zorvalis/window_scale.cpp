@@ -1,6 +1,5 @@
 #include "apps/zorvalis/window_scale.h"
 
-#include <QGuiApplication>
 #include <QScreen>
 
 #include "apps/zorvalis/command_line.h"
@@ -9,11 +8,15 @@
 namespace zv::app {
 namespace {
 
-// Qt's own per-screen factors may be fractions; the game sets one whole factor.
-void without_desktop_scaling() {
+// Qt reads the scale when the application starts; its own per-screen factors
+// may be fractions, and the game sets one whole factor.
+void use_scale(int scale) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_SCALE_FACTOR");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    // On X11 the board reads the pointer's exact screen pixel from the core
+    // input events, which Qt's XInput 2 path replaces.
+    if (scale > 1) qputenv("QT_XCB_NO_XI2", "1");
 }
 
 }  // namespace
@@ -29,21 +32,19 @@ int fitting_scale(QSize available) {
     return scale;
 }
 
-QSize available_screen_space(char* program) {
-    without_desktop_scaling();
-    int argc = 1;
-    char* argv[] = {program, nullptr};
-    const QGuiApplication probe(argc, argv);
+std::unique_ptr<QApplication> start_application(std::optional<int> scale, int& argc, char** argv) {
+    use_scale(scale.value_or(1));
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (scale) return app;
+    // The screen is known only once the application runs: on a screen that
+    // takes a larger scale, it starts again at that scale.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().size() : qt::kLivelloSize;
-}
-
-void use_scale(int scale) {
-    without_desktop_scaling();
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
-    // On X11 the board reads the pointer's exact screen pixel from the core
-    // input events, which Qt's XInput 2 path replaces.
-    if (scale > 1) qputenv("QT_XCB_NO_XI2", "1");
+    const int fitting =
+        fitting_scale(screen ? screen->availableGeometry().size() : qt::kLivelloSize);
+    if (fitting == 1) return app;
+    app.reset();
+    use_scale(fitting);
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 }  // namespace zv::app

@@ -3,7 +3,10 @@
 // presses come back in game pixels.
 #pragma once
 
+#include <QApplication>
 #include <QSize>
+#include <memory>
+#include <optional>
 
 namespace zv::app {
 
@@ -11,12 +14,10 @@ namespace zv::app {
 // the available screen space; 1 when even that does not fit.
 int fitting_scale(QSize available);
 
-// The primary screen's space left free by panels and docks, in screen pixels.
-// Call before the game's application exists: it opens the display for a moment.
-QSize available_screen_space(char* program);
-
-// Makes Qt draw every window at exactly `scale` screen pixels per game pixel,
-// whatever scaling the desktop asks for. Call before the application exists.
-void use_scale(int scale);
+// Starts the application with every window drawn at exactly `scale` screen
+// pixels per game pixel, whatever scaling the desktop asks for; without a
+// scale, at the largest one whose battle window fits the primary screen.
+// `argc` and `argv` are the application's and must outlive it.
+std::unique_ptr<QApplication> start_application(std::optional<int> scale, int& argc, char** argv);
 
 }  // namespace zv::app

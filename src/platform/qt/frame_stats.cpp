@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <cstdlib>
 
+#include "platform/qt/startup_trace.h"
+
 namespace zv::qt {
 namespace {
 
@@ -21,9 +23,10 @@ FrameStats::FrameStats() {
 }
 
 void FrameStats::board_painted() {
-    if (!out_ || painted_) return;
+    if (painted_) return;
     painted_ = true;
-    *out_ << "first " << now_ms() << '\n' << std::flush;
+    startup_step("first_board");
+    if (out_) *out_ << "first " << now_ms() << '\n' << std::flush;
 }
 
 void FrameStats::frame_shown() {

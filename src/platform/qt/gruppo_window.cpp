@@ -6,6 +6,7 @@
 #include "platform/qt/picture_button.h"
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
+#include "screens/elements.h"
 
 namespace zv::qt {
 namespace {
@@ -51,19 +52,18 @@ GruppoWindow::GruppoWindow(InputGate& gate) : ScreenWindow(gate, Window::gruppo)
     paint_background(this, QColor(128, 128, 255));
     setFont(sans_font(11));
 
-    build_statistics(make_frame(this, {0, 0, 209, 545}, "Statistiche di base"));
+    QWidget* statistics = make_frame(this, {0, 0, 209, 545}, "Statistiche di base");
+    build_statistics(statistics);
     build_choices();
     make_frame(this, {432, 0, 201, 233}, "Talenti e caratteristiche speciali");
     build_inventory(make_frame(this, {216, 240, 417, 305}, "Inventario ed equipaggiamento"));
 
-    auto* back = make_button(this, {8, 552, 113, 41}, QStringLiteral("<<<"), sans_font(11));
-    back->setObjectName(QStringLiteral("Command3"));
-    connect(back, &QPushButton::clicked, this,
-            [this] { gate_.click_caption(Window::gruppo, "<<<"); });
-    auto* next = make_button(this, {520, 552, 113, 41}, QStringLiteral(">>>"), sans_font(11));
-    next->setObjectName(QStringLiteral("Command4"));
-    connect(next, &QPushButton::clicked, this,
-            [this] { gate_.click_caption(Window::gruppo, ">>>"); });
+    // The buttons that stand inside the statistics frame belong to it.
+    for (const Element& e : elements()) {
+        if (e.screen != Window::gruppo) continue;
+        const bool inside = statistics->geometry().contains(element_place(e));
+        element_button(e, inside ? statistics : this, sans_font(11));
+    }
 }
 
 void GruppoWindow::build_statistics(QWidget* frame) {
@@ -107,27 +107,10 @@ void GruppoWindow::build_statistics(QWidget* frame) {
     for (int i = 0; i < 5; ++i) {
         const int y = 288 + 40 * i;
         text({8, y + 4, 89, 17}, kStatNames[i]);
-        auto* minus = make_button(frame, {104, y, 25, 25}, QStringLiteral("-"), font);
-        minus->setObjectName(QStringLiteral("StatMeno%1").arg(i));
-        connect(minus, &QPushButton::clicked, this,
-                [this, i] { gate_.click(Window::gruppo, "StatMeno", i); });
         StatV_[i] = make_label(frame, {136, y + 4, 25, 17}, QStringLiteral("1"), font,
                                Qt::AlignHCenter | Qt::AlignTop);
         StatV_[i]->setObjectName(QStringLiteral("StatV%1").arg(i));
-        auto* plus = make_button(frame, {168, y, 25, 25}, QStringLiteral("+"), font);
-        plus->setObjectName(QStringLiteral("StatPiu%1").arg(i));
-        connect(plus, &QPushButton::clicked, this,
-                [this, i] { gate_.click(Window::gruppo, "StatPiu", i); });
     }
-
-    auto* reset = make_button(frame, {8, 488, 89, 41}, QStringLiteral("Resetta STAT"), font);
-    reset->setObjectName(QStringLiteral("Command1"));
-    connect(reset, &QPushButton::clicked, this,
-            [this] { gate_.click_caption(Window::gruppo, "Resetta STAT"); });
-    auto* random = make_button(frame, {112, 488, 89, 41}, QStringLiteral("Casuali"), font);
-    random->setObjectName(QStringLiteral("Command2"));
-    connect(random, &QPushButton::clicked, this,
-            [this] { gate_.click_caption(Window::gruppo, "Casuali"); });
 }
 
 void GruppoWindow::build_choices() {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "screens/dispatcher.h"
 
@@ -17,10 +16,8 @@ class InputGate {
 
     // Runs a command at the battle clock's present time, unless `accepts` refuses it.
     void submit(Command c);
-    // Clicks a screen's element by name and index.
-    void click(Window screen, std::string_view name, int index);
-    // Clicks a screen's element by caption.
-    void click_caption(Window screen, std::string_view caption);
+    // Clicks one of the screens' elements.
+    void click(const Element& e) { submit(Command::click(e)); }
 
     // Runs commands that do not come from the player (a replay, the computer)
     // as one handler: the clock holds still and the screens follow after.

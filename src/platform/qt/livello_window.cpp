@@ -1,9 +1,9 @@
 #include "platform/qt/livello_window.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
-#include "battle/schools.h"
 #include "platform/qt/pointer_file.h"
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
@@ -15,32 +15,6 @@ namespace {
 const QColor kPanelBlue(192, 192, 255);
 
 constexpr std::array<int, 6> kSlotTop{16, 120, 216, 312, 408, 504};
-
-struct ActionButton {
-    const char* name;
-    int x, y;
-    const char* tooltip;
-};
-
-const std::array<ActionButton, 8> kActions{{
-    {"Picture2", 608, 224,
-     "Attacco fisico : Il mago usa questo attacco quando è adiacente al nemico e non vuole "
-     "sprecare mana"},
-    {"Picture5", 640, 224,
-     "Posizione difensiva : Garantisce l'assorbimento di una piccola % di eventuale danno subito "
-     "ma non costa mana."},
-    {"Picture7", 672, 224,
-     "Scatto : Permette di muoversi di 2 caselle in piu' oltre al normale movimento"},
-    {"Picture10", 704, 224,
-     "Accumulazione (Carica) : Aumenta il danno di 1 della successiva magia lanciata"},
-    {"Picture4", 608, 264, "Meditazione : Ripristina una % dei punti mana del mago"},
-    {"Picture6", 640, 264,
-     "Spinta : Utile per spingere un nemico adiacente dentro una trappola o un fosso!"},
-    {"Picture8", 672, 264, "Attacco magico di base : 5 Mp    5-10 Danno base  Raggio di azione 4"},
-    {"Picture9", 704, 264,
-     "Scudo Magico : Respinge le magie di attacco dirette sul proprio mago . 10 MP ogni turno "
-     "che lo scudo rimane attivo."},
-}};
 
 struct PanelIcon {
     const char* name;
@@ -91,8 +65,7 @@ void set_bar(QProgressBar* bar, const ProgressBar& model) {
 }  // namespace
 
 LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
-    : ScreenWindow(gate, Window::Livello),
-      background_(screen_picture(QStringLiteral("sfondo_livello"), kLivelloSize)) {
+    : ScreenWindow(gate, Window::Livello) {
     setObjectName(QStringLiteral("Livello"));
     make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
                       kLivelloSize, true);
@@ -104,18 +77,14 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
     board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
     board_->on_painted = [this] { stats_.board_painted(); };
+    // Under the opaque board the background never shows: only the rest is kept.
+    const QPixmap background = screen_picture(QStringLiteral("sfondo_livello"), kLivelloSize);
+    for (const QRect& part : QRegion(background.rect()).subtracted(board_->geometry()))
+        background_.emplace_back(part.topLeft(), background.copy(part));
 
     build_portrait_column(raster);
     build_status_panel(raster);
-    build_action_panel();
-    build_spell_row();
-
-    auto* pass =
-        make_button(this, {600, 536, 145, 49}, QStringLiteral("Passa turno"), sans_font(21));
-    pass->setObjectName(QStringLiteral("Command1"));
-    pass->setStyleSheet(QString::fromUtf8(kPassFaceStyle));
-    connect(pass, &QPushButton::clicked, this,
-            [this] { gate_.click(Window::Livello, "Command1", -1); });
+    build_elements();
 }
 
 void LivelloWindow::build_portrait_column(const RasterPlatform& raster) {
@@ -181,30 +150,28 @@ void LivelloWindow::build_status_panel(const RasterPlatform& raster) {
     label_difesa_magica_ = label("label_difesa_magica", {104, 176, 25, 13}, "5", small);
 }
 
-void LivelloWindow::build_action_panel() {
+void LivelloWindow::build_elements() {
+    // The lavender grounds of the action panel and of the spell row.
     new ColourBox(kPanelBlue, {600, 216, 145, 89}, this);
-    const QCursor hand = hand_pointer();
-    for (const auto& a : kActions) {
-        auto* b = new PictureButton(screen_picture(a.name, {32, 32}), {a.x, a.y, 32, 32}, this);
-        b->setObjectName(QString::fromUtf8(a.name));
-        b->setToolTip(wrap_words(a.tooltip));
-        b->setCursor(hand);
-        const char* name = a.name;
-        b->on_click = [this, name] { gate_.click(Window::Livello, name, -1); };
-    }
-}
-
-void LivelloWindow::build_spell_row() {
     new ColourBox(kPanelBlue, {600, 312, 145, 49}, this);
     const QCursor hand = hand_pointer();
-    for (int i = 0; i < kSpellIcons; ++i) {
-        auto* b = new PictureButton(screen_picture(QStringLiteral("magia_%1").arg(i), {32, 32}),
-                                    {616, 320, 32, 32}, this);
-        b->setObjectName(QStringLiteral("magia%1").arg(i));
-        if (const auto tip = spell_icon(i).tooltip; !tip.empty()) b->setToolTip(wrap_words(tip));
+    for (const Element& e : elements()) {
+        if (e.screen != Window::Livello) continue;
+        if (!e.caption.empty()) {
+            element_button(e, this, sans_font(21))
+                ->setStyleSheet(QString::fromUtf8(kPassFaceStyle));
+            continue;
+        }
+        // A picture is drawn from its element's name; a spell icon's from magia_I.
+        const QString picture =
+            e.index < 0 ? qstr(e.name) : QStringLiteral("magia_%1").arg(e.index);
+        auto* b = new PictureButton(screen_picture(picture, {e.place.w, e.place.h}),
+                                    element_place(e), this);
+        b->setObjectName(element_object_name(e));
+        if (!e.tooltip.empty()) b->setToolTip(wrap_words(e.tooltip));
         b->setCursor(hand);
-        b->on_click = [this, i] { gate_.click(Window::Livello, "magia", i); };
-        magia_[i] = b;
+        b->on_click = [this, &e] { gate_.click(e); };
+        if (e.index >= 0) magia_[e.index] = b;
     }
 }
 
@@ -241,7 +208,7 @@ void LivelloWindow::show_surface(Surface s) {
 void LivelloWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(192, 192, 255));
-    painter.drawPixmap(0, 0, background_);
+    for (const auto& [at, part] : background_) painter.drawPixmap(at, part);
 }
 
 }  // namespace zv::qt

@@ -6,8 +6,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QPushButton>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/colour_box.h"
 #include "platform/qt/frame_stats.h"
@@ -40,10 +41,11 @@ class LivelloWindow : public ScreenWindow {
   private:
     void build_portrait_column(const RasterPlatform& raster);
     void build_status_panel(const RasterPlatform& raster);
-    void build_action_panel();
-    void build_spell_row();
+    // The action panel's pictures, the spell icons and "Passa turno".
+    void build_elements();
 
-    QPixmap background_;
+    // The background picture where the board does not cover it, piece by piece.
+    std::vector<std::pair<QPoint, QPixmap>> background_;
     FrameStats stats_;
     BoardView* board_ = nullptr;
     SurfaceView* icona_ = nullptr;

@@ -17,8 +17,8 @@ class QtPlatform : public RasterPlatform {
   public:
     // The windows that show the surfaces and carry the pointer.
     void attach(Screens& screens) { screens_ = &screens; }
-    // False when the game plays silently for want of a sound device.
-    bool sound_on() { return sound_.audible(); }
+    // Runs shortly after start when the game plays silently for want of a sound device.
+    void when_silent(std::function<void()> f) { sound_.on_silent = std::move(f); }
 
     void show(Surface s) override;
     void play_sound(std::string_view literal) override;

@@ -2,6 +2,8 @@
 // sequence through the input gate.
 #pragma once
 
+#include <QFont>
+#include <QPushButton>
 #include <QWidget>
 
 #include "platform/qt/input_gate.h"
@@ -16,6 +18,10 @@ class ScreenWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+
+    // The push button of a captioned element of this window, inside `parent`
+    // (this window or a frame in it), whose clicks go through the gate.
+    QPushButton* element_button(const Element& e, QWidget* parent, const QFont& font);
 
     InputGate& gate_;
 

@@ -1,7 +1,6 @@
 #include "platform/qt/screens_view.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 
 #include "platform/qt/gruppo_window.h"
 #include "platform/qt/livello_window.h"
@@ -14,15 +13,9 @@ Screens::Screens(Program& program, RasterPlatform& raster)
       dispatcher_(program),
       gate_(dispatcher_),
       livello_(std::make_unique<LivelloWindow>(gate_, raster)),
-      startmenu_(std::make_unique<StartmenuWindow>(gate_)),
-      gruppo_(std::make_unique<GruppoWindow>(gate_)),
-      grafica_(std::make_unique<QWidget>()),
+      icon_(QStringLiteral(":/screens/app_icon.png")),
       message_box_(livello_.get()) {
-    grafica_->setObjectName(QStringLiteral("grafica"));
-    grafica_->setWindowTitle(QStringLiteral("Se Mi Vedi è un BUG!"));
-    const QIcon icon(QStringLiteral(":/screens/app_icon.png"));
-    if (!icon.isNull())
-        for (Window w : kWindows) window(w)->setWindowIcon(icon);
+    give_icon(livello_.get());
     gate_.after = [this] {
         refresh();
         if (after_input_) after_input_();
@@ -35,7 +28,7 @@ QWidget* Screens::livello() {
     return livello_.get();
 }
 
-QWidget* Screens::window(Window w) {
+QWidget* Screens::built(Window w) const {
     switch (w) {
         case Window::Livello:
             return livello_.get();
@@ -49,13 +42,40 @@ QWidget* Screens::window(Window w) {
     return nullptr;
 }
 
+// The windows the battle keeps hidden are built when first asked for.
+QWidget* Screens::window(Window w) {
+    if (QWidget* win = built(w)) return win;
+    QWidget* win = nullptr;
+    if (w == Window::Startmenu) {
+        startmenu_ = std::make_unique<StartmenuWindow>(gate_);
+        win = startmenu_.get();
+    } else if (w == Window::gruppo) {
+        gruppo_ = std::make_unique<GruppoWindow>(gate_);
+        gruppo_->refresh(program_.gruppo);
+        win = gruppo_.get();
+    } else if (w == Window::grafica) {
+        grafica_ = std::make_unique<QWidget>();
+        grafica_->setObjectName(QStringLiteral("grafica"));
+        grafica_->setWindowTitle(QStringLiteral("Se Mi Vedi è un BUG!"));
+        win = grafica_.get();
+    }
+    if (win) give_icon(win);
+    return win;
+}
+
+void Screens::give_icon(QWidget* win) const {
+    if (!icon_.isNull()) win->setWindowIcon(icon_);
+}
+
 void Screens::refresh() {
+    for (Window w : kWindows)
+        if (program_.state(w) == WindowState::Visible) window(w);
     livello_->refresh(program_.battle.screen);
-    gruppo_->refresh(program_.gruppo);
+    if (gruppo_) gruppo_->refresh(program_.gruppo);
     for (Window w : kWindows) {
-        QWidget* win = window(w);
+        QWidget* win = built(w);
         const bool visible = program_.state(w) == WindowState::Visible;
-        if (win->isVisible() != visible) win->setVisible(visible);
+        if (win && win->isVisible() != visible) win->setVisible(visible);
     }
     if (program_.ended()) QCoreApplication::quit();
 }

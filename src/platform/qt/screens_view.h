@@ -3,6 +3,7 @@
 // through one gate and is followed by a refresh.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@ class Screens {
     QImage grab_livello();
 
     QWidget* livello();
+    // The window, built now if it was not yet.
     QWidget* window(Window w);
 
     // Repaints the widget of a surface from its in-memory image.
@@ -58,6 +60,10 @@ class Screens {
     void set_after_input(std::function<void()> f) { after_input_ = std::move(f); }
 
   private:
+    // The window if it is built, or null.
+    QWidget* built(Window w) const;
+    void give_icon(QWidget* win) const;
+
     Program& program_;
     Dispatcher dispatcher_;
     InputGate gate_;
@@ -66,6 +72,7 @@ class Screens {
     std::unique_ptr<StartmenuWindow> startmenu_;
     std::unique_ptr<GruppoWindow> gruppo_;
     std::unique_ptr<QWidget> grafica_;
+    QIcon icon_;
     MessageBox message_box_;
 };
 

@@ -31,8 +31,10 @@ void load_sheets(RasterPlatform& raster) {
 }
 
 QPixmap screen_picture(const QString& name, QSize size) {
-    QPixmap picture(QStringLiteral(":/screens/") + name + QStringLiteral(".png"));
-    if (!picture.isNull()) return picture;
+    // Read as an image: a pixmap read from a file would stay in Qt's pixmap
+    // cache after the window no longer holds it.
+    const QImage picture(QStringLiteral(":/screens/") + name + QStringLiteral(".png"));
+    if (!picture.isNull()) return QPixmap::fromImage(picture);
     QPixmap blank(size);
     blank.fill(Qt::transparent);
     return blank;

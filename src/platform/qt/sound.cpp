@@ -66,9 +66,13 @@ int bytes_per_second() {
 Sound::Sound() {
     silence_.setSingleShot(true);
     QObject::connect(&silence_, &QTimer::timeout, [this] { close_when_silent(); });
-    // Finding the device can take tens of milliseconds: done ahead of the first sound.
-    QTimer::singleShot(kWarmUpMs, [this] {
-        if (!ready_ && open()) silence_.start(0);
+    // Finding the device can take tens of milliseconds: done ahead of the first
+    // sound, counted from when the event loop runs so that the first frame comes first.
+    QTimer::singleShot(0, &silence_, [this] {
+        QTimer::singleShot(kWarmUpMs, &silence_, [this] {
+            if (!ready_ && open()) silence_.start(0);
+            if (!audible_ && on_silent) on_silent();
+        });
     });
 }
 
@@ -105,11 +109,6 @@ bool Sound::open() {
     const char* driver = SDL_GetCurrentAudioDriver();
     audible_ = driver && std::string_view(driver) != "dummy";
     return true;
-}
-
-bool Sound::audible() {
-    if (!ready_ && open()) silence_.start(0);
-    return audible_;
 }
 
 void Sound::stop() {

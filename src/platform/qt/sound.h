@@ -7,6 +7,7 @@
 
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 struct Mix_Chunk;
 
@@ -21,9 +22,9 @@ class Sound {
 
     // Starts a wave file without waiting; a file that cannot be read is silence.
     void play(const std::filesystem::path& file);
-    // False when no sound device answered and everything stays silent. Starts
-    // the audio library if it has not started yet.
-    bool audible();
+    // Runs once the audio library has started, when no sound device answered
+    // and everything stays silent.
+    std::function<void()> on_silent;
 
   private:
     bool open();

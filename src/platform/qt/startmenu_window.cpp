@@ -3,6 +3,7 @@
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
 #include "platform/version.h"
+#include "screens/elements.h"
 
 namespace zv::qt {
 
@@ -16,15 +17,8 @@ StartmenuWindow::StartmenuWindow(InputGate& gate) : ScreenWindow(gate, Window::S
     logo->setGeometry(9, 8, 200, 100);
     logo->setPixmap(screen_picture(QStringLiteral("logo"), {200, 100}));
 
-    const char* captions[] = {"Crea Squadra", "Carica Squadra", "Gioca"};
-    for (int i = 0; i < 3; ++i) {
-        const char* caption = captions[i];
-        auto* b = make_button(this, {48, 120 + 64 * i, 121, 57}, QString::fromUtf8(caption),
-                              sans_font(11));
-        b->setObjectName(QStringLiteral("Command%1").arg(i + 1));
-        connect(b, &QPushButton::clicked, this,
-                [this, caption] { gate_.click_caption(Window::Startmenu, caption); });
-    }
+    for (const Element& e : elements())
+        if (e.screen == Window::Startmenu) element_button(e, this, sans_font(11));
 }
 
 }  // namespace zv::qt

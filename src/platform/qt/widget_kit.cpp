@@ -44,6 +44,14 @@ QString qstr(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QRect element_place(const Element& e) {
+    return {e.place.x, e.place.y, e.place.w, e.place.h};
+}
+
+QString element_object_name(const Element& e) {
+    return e.index < 0 ? qstr(e.name) : qstr(e.name) + QString::number(e.index);
+}
+
 QString wrap_words(std::string_view text, qsizetype width) {
     const QString all = qstr(text);
     QString out;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <string_view>
 
+#include "screens/elements.h"
+
 namespace zv::qt {
 
 // Comic Neue stands in for Comic Sans MS.
@@ -24,6 +26,12 @@ QLabel* make_label(QWidget* parent, QRect place, const QString& text, const QFon
 QPushButton* make_button(QWidget* parent, QRect place, const QString& caption, const QFont& font);
 
 QString qstr(std::string_view text);
+
+// Where an element stands in its window.
+QRect element_place(const Element& e);
+// An element's object name: its name, then its index where it has one
+// ("Picture8", "magia3", "StatPiu0").
+QString element_object_name(const Element& e);
 
 // A tooltip's text in lines of at most `width` characters, broken at the
 // spaces between words: the run of spaces at a break becomes the line break,

@@ -1,8 +1,8 @@
 #include "screens/computer/computer.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
+
+#include "screens/elements.h"
 
 namespace zv::computer {
 namespace {

@@ -4,7 +4,7 @@
 // turn plays out the same in both.
 #pragma once
 
-#include "screens/computer/computer.h"
+#include "screens/computer/player.h"
 #include "screens/dispatcher.h"
 
 namespace zv::computer {

@@ -2,7 +2,6 @@
 // yardstick for the computer opponent and the long check of the board.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "screens/computer/player.h"

@@ -1,6 +1,7 @@
 #include "screens/computer/random_player.h"
 
 #include "screens/computer/goal.h"
+#include "screens/elements.h"
 
 namespace zv::computer {
 namespace {
