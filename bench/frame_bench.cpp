@@ -9,6 +9,7 @@
 #include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
 #include "battle/smoke.h"
+#include "platform/quiet_platform.h"
 #include "platform/raster/raster_platform.h"
 #include "render/board_renderer.h"
 #include "render/portraits.h"
@@ -18,45 +19,37 @@ namespace zv {
 namespace {
 
 // Draws in memory and does nothing else.
-class QuietPlatform : public RasterPlatform {
-  public:
-    void show(Surface) override {}
-    void play_sound(std::string_view) override {}
-    void load_pointer(std::string_view) override {}
-    void use_pointer(PointerKind) override {}
-    void message_box(std::string_view) override {}
-    double seconds_since_midnight() override { return 0; }
-};
+using DrawingPlatform = Unwatched<RasterPlatform>;
 
 // Counts the destination pixels that every drawing call covers on its surface.
-class CountingPlatform : public QuietPlatform {
+class CountingPlatform : public DrawingPlatform {
   public:
     long long pixels = 0;
 
     void clear(Surface s) override {
         pixels += static_cast<long long>(surface(s).width) * surface(s).height;
-        QuietPlatform::clear(s);
+        DrawingPlatform::clear(s);
     }
     void bit_blt(Surface s, Rect dst, SheetId src, Point from) override {
         add(s, dst);
-        QuietPlatform::bit_blt(s, dst, src, from);
+        DrawingPlatform::bit_blt(s, dst, src, from);
     }
     void transparent_blt(Surface s, Rect dst, SheetId src, Rect from, Rgb key) override {
         add(s, dst);
-        QuietPlatform::transparent_blt(s, dst, src, from, key);
+        DrawingPlatform::transparent_blt(s, dst, src, from, key);
     }
     void alpha_blend(Surface s, Rect dst, SheetId src, Rect from, uint8_t alpha) override {
         if (alpha != 0) add(s, dst);
-        QuietPlatform::alpha_blend(s, dst, src, from, alpha);
+        DrawingPlatform::alpha_blend(s, dst, src, from, alpha);
     }
     void line(Surface s, Point a, Point b, Rgb colour) override {
         pixels += std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
-        QuietPlatform::line(s, a, b, colour);
+        DrawingPlatform::line(s, a, b, colour);
     }
     void box(Surface s, Point a, Point b, Rgb colour) override {
         add(s, {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x) + 1,
                 std::abs(b.y - a.y) + 1});
-        QuietPlatform::box(s, a, b, colour);
+        DrawingPlatform::box(s, a, b, colour);
     }
 
   private:
@@ -143,7 +136,7 @@ long long frame_pixels(void (*scene)(Battle&)) {
 }
 
 void draw_frames(benchmark::State& state, void (*scene)(Battle&)) {
-    QuietPlatform p;
+    DrawingPlatform p;
     give_sheets_pictures(p);
     Battle b(p);
     scene(b);
@@ -168,7 +161,7 @@ BENCHMARK(BM_frame_worst);
 // A main tick in which nothing visible changes: the scene stands still
 // between two blinks, every staff at rest.
 void BM_frame_unchanged(benchmark::State& state) {
-    QuietPlatform p;
+    DrawingPlatform p;
     give_sheets_pictures(p);
     Battle b(p);
     set_the_scene(b);

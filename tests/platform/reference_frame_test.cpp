@@ -10,6 +10,7 @@
 #include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
 #include "battle/smoke.h"
+#include "platform/quiet_platform.h"
 #include "render/board_renderer.h"
 #include "render/portraits.h"
 #include "support/recording_platform.h"
@@ -21,7 +22,7 @@ uint32_t rgb(Rgb c) {
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
 
-class PlainPlatform : public Platform {
+class PlainPlatform : public Unwatched<Platform> {
   public:
     explicit PlainPlatform(const RasterPlatform& sheets_from) : sheets_(sheets_from) {
         surfaces_[0] = Image(481, 576);
@@ -74,12 +75,6 @@ class PlainPlatform : public Platform {
             for (int x = l; x <= r; ++x)
                 put(s, x, y, (x == l || x == r || y == t || y == u) ? rgb(colour) : 0);
     }
-    void show(Surface) override {}
-    void play_sound(std::string_view) override {}
-    void load_pointer(std::string_view) override {}
-    void use_pointer(PointerKind) override {}
-    void message_box(std::string_view) override {}
-    double seconds_since_midnight() override { return 0; }
 
   private:
     Image& target(Surface s) { return surfaces_[static_cast<int>(s)]; }

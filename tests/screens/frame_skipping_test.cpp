@@ -9,6 +9,7 @@
 
 #include "battle/battle.h"
 #include "battle/floating_numbers.h"
+#include "platform/quiet_platform.h"
 #include "platform/raster/raster_platform.h"
 #include "screens/elements.h"
 #include "screens/program.h"
@@ -36,14 +37,9 @@ void give_sheets_pictures(RasterPlatform& p) {
 }
 
 // Counts the board frames it is asked to show.
-class CountingPlatform : public RasterPlatform {
+class CountingPlatform : public Unwatched<RasterPlatform> {
   public:
     void show(Surface s) override { boards += s == Surface::P; }
-    void play_sound(std::string_view) override {}
-    void load_pointer(std::string_view) override {}
-    void use_pointer(PointerKind) override {}
-    void message_box(std::string_view) override {}
-    double seconds_since_midnight() override { return 0; }
     int boards = 0;
 };
 

@@ -12,6 +12,7 @@
 
 #include "families.h"
 #include "pixel_font.h"
+#include "platform/quiet_platform.h"
 #include "platform/raster/raster_platform.h"
 #include "platform/sheets.h"
 #include "screens/program.h"
@@ -28,15 +29,7 @@ constexpr int kWidth = 1500;
 constexpr int kGap = 12;
 
 // The game's drawing in memory, with nothing to hear, point at or click.
-class Offscreen : public ::zv::RasterPlatform {
-  public:
-    void show(::zv::Surface) override {}
-    void play_sound(std::string_view) override {}
-    void load_pointer(std::string_view) override {}
-    void use_pointer(::zv::PointerKind) override {}
-    void message_box(std::string_view) override {}
-    double seconds_since_midnight() override { return 0; }
-};
+using Offscreen = ::zv::Unwatched<::zv::RasterPlatform>;
 
 // Hands the game every sheet it draws from, straight from the catalogue.
 void giveSheets(Offscreen& raster, const Catalogue& pictures) {

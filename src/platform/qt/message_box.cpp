@@ -1,18 +1,13 @@
 #include "platform/qt/message_box.h"
 
 #include <QMessageBox>
-#include <QTimer>
+
+#include "platform/qt/after_start.h"
 
 namespace zv::qt {
-namespace {
-
-// After the first frame, as the sound device is looked for.
-constexpr int kBuildAfterMs = 300;
-
-}  // namespace
 
 MessageBox::MessageBox(QWidget* owner) : owner_(owner) {
-    if (owner_) QTimer::singleShot(kBuildAfterMs, owner_, [this] { build(); });
+    if (owner_) after_start(owner_, [this] { build(); });
 }
 
 MessageBox::~MessageBox() = default;

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/qt/after_start.h"
+
 namespace zv::qt {
 namespace {
 
@@ -41,9 +43,6 @@ class QuietStandardError {
 
 // How long the device stays open after a sound ends, for the next one.
 constexpr int kLingerMs = 1000;
-// When the audio library is started and a device found, once the game is on screen.
-constexpr int kWarmUpMs = 300;
-
 // The device takes sound in the game's own format, 22050 Hz mono 16-bit, and
 // the audio library adapts it to the hardware with small buffers of its own.
 // A sound in another format is converted on loading into a buffer many times
@@ -67,12 +66,10 @@ Sound::Sound() {
     silence_.setSingleShot(true);
     QObject::connect(&silence_, &QTimer::timeout, [this] { close_when_silent(); });
     // Finding the device can take tens of milliseconds: done ahead of the first
-    // sound, counted from when the event loop runs so that the first frame comes first.
-    QTimer::singleShot(0, &silence_, [this] {
-        QTimer::singleShot(kWarmUpMs, &silence_, [this] {
-            if (!ready_ && open()) silence_.start(0);
-            if (!audible_ && on_silent) on_silent();
-        });
+    // sound, once the first frame is on screen.
+    after_start(&silence_, [this] {
+        if (!ready_ && open()) silence_.start(0);
+        if (!audible_ && on_silent) on_silent();
     });
 }
 
