@@ -7,6 +7,7 @@
 #include "platform/qt/message_box.h"
 #include "platform/qt/pointer_file.h"
 #include "platform/qt/screens_view.h"
+#include "platform/qt/widget_kit.h"
 
 namespace zv::qt {
 
@@ -31,7 +32,7 @@ void QtPlatform::use_pointer(PointerKind kind) {
 }
 
 void QtPlatform::message_box(std::string_view text) {
-    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString line = qstr(text);
     if (screens_)
         screens_->message_box().show(line);
     else

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/qt/widget_kit.h"
 #include "platform/sheets.h"
 
 namespace zv::qt {
@@ -23,9 +24,7 @@ void load_sheets(RasterPlatform& raster) {
     for (int i = 0; i < kSheetCount; ++i) {
         const auto id = static_cast<SheetId>(i);
         const auto file = sheet_info(id).file;
-        const QImage picture(QStringLiteral(":/sprites/") +
-                             QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size())) +
-                             QStringLiteral(".png"));
+        const QImage picture(QStringLiteral(":/sprites/") + qstr(file) + QStringLiteral(".png"));
         if (!picture.isNull()) raster.set_sheet(id, to_image(picture));
     }
 }
