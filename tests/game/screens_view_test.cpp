@@ -13,6 +13,7 @@
 #include "platform/qt/colour_box.h"
 #include "platform/qt/picture_button.h"
 #include "platform/qt/pump.h"
+#include "platform/qt/sheet_loader.h"
 #include "platform/qt/widget_kit.h"
 #include "screens/elements.h"
 #include "support/recording_platform.h"
@@ -246,6 +247,28 @@ TEST_F(ScreensTest, PassaTurnoWearsItsFaceColour) {
             << p.x() << "," << p.y();
     // The frame is not the face.
     EXPECT_NE(shot.pixel(600, 536) & 0xFFFFFFu, qRgb(128, 128, 255) & 0xFFFFFFu);
+}
+
+// Wherever no widget lies over it, the battle window shows its background
+// picture pixel for pixel, however the window keeps it in memory.
+TEST_F(ScreensTest, BackgroundShowsThePictureWhereNothingCoversIt) {
+    for (int i = 0; i < 12; ++i) model().magia_visible[i] = i % 2 == 0;
+    screens.refresh();
+    QWidget* window = screens.livello();
+    QRegion bare(window->rect());
+    for (const QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(window)) bare -= w->geometry();
+    const QImage picture = read_png(QStringLiteral(":/screens/sfondo_livello.png"))
+                               .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(picture.size(), window->size());
+    const QImage shot = screens.grab_livello().convertToFormat(QImage::Format_RGB32);
+    int checked = 0;
+    for (const QRect& r : bare)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x, ++checked)
+                ASSERT_EQ(shot.pixel(x, y), picture.pixel(x, y)) << x << "," << y;
+    // The margins around the board and the panels, and the hidden spell icons' places.
+    EXPECT_GT(checked, 20000);
 }
 
 // Sends a button press, release or double-click to a widget at its middle.

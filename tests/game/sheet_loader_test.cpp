@@ -31,6 +31,41 @@ TEST(SheetLoader, ViewOfReadsThePixelsInPlace) {
     EXPECT_EQ(view.pixel(3, 2), qRgb(1, 2, 3));
 }
 
+// A picture of few colours shrinks to a byte a pixel with the very same
+// colours; past 255 colours, or with transparency, it stays as it is.
+TEST(SheetLoader, WithPaletteKeepsEveryPixel) {
+    const auto picture = [](QImage::Format format, int colours) {
+        QImage p(40, 30, format);
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                const int c = (y * p.width() + x) % colours;
+                p.setPixel(x, y, qRgba(c % 256, c / 256, 255 - c % 7, c % 3 ? 255 : 100));
+            }
+        return p;
+    };
+    const struct {
+        QImage::Format format;
+        int colours;
+        QImage::Format kept;
+    } cases[] = {
+        {QImage::Format_RGB32, 3, QImage::Format_Indexed8},
+        {QImage::Format_RGB32, 255, QImage::Format_Indexed8},
+        {QImage::Format_RGB32, 256, QImage::Format_RGB32},
+        {QImage::Format_RGB32, 300, QImage::Format_RGB32},
+        {QImage::Format_ARGB32, 3, QImage::Format_ARGB32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colours);
+        const QImage original = picture(c.format, c.colours);
+        const QImage kept = with_palette(original);
+        EXPECT_EQ(kept.format(), c.kept);
+        ASSERT_EQ(kept.size(), original.size());
+        for (int y = 0; y < original.height(); ++y)
+            for (int x = 0; x < original.width(); ++x)
+                ASSERT_EQ(kept.pixel(x, y), original.pixel(x, y)) << x << "," << y;
+    }
+}
+
 // Every sheet takes its picture from the resources, or stays blank at its size
 // while its picture is missing.
 TEST(SheetLoader, EverySheetIsItsPictureOrBlank) {

@@ -77,8 +77,10 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
     board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
     board_->on_painted = [this] { stats_.board_painted(); };
-    // Under the opaque board the background never shows: only the rest is kept.
-    const QPixmap background = screen_picture(QStringLiteral("sfondo_livello"), kLivelloSize);
+    // Under the opaque board the background never shows: only the rest is kept,
+    // a byte a pixel where its few colours allow.
+    const QImage background =
+        with_palette(screen_image(QStringLiteral("sfondo_livello"), kLivelloSize));
     for (const QRect& part : QRegion(background.rect()).subtracted(board_->geometry()))
         background_.emplace_back(part.topLeft(), background.copy(part));
 
@@ -208,7 +210,7 @@ void LivelloWindow::show_surface(Surface s) {
 void LivelloWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(192, 192, 255));
-    for (const auto& [at, part] : background_) painter.drawPixmap(at, part);
+    for (const auto& [at, part] : background_) painter.drawImage(at, part);
 }
 
 }  // namespace zv::qt

@@ -3,8 +3,8 @@
 // game name as object name ("Label5", "Hpbar", "magia3", "Command1").
 #pragma once
 
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QProgressBar>
 #include <array>
 #include <utility>
@@ -45,7 +45,7 @@ class LivelloWindow : public ScreenWindow {
     void build_elements();
 
     // The background picture where the board does not cover it, piece by piece.
-    std::vector<std::pair<QPoint, QPixmap>> background_;
+    std::vector<std::pair<QPoint, QImage>> background_;
     FrameStats stats_;
     BoardView* board_ = nullptr;
     SurfaceView* icona_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "platform/qt/gruppo_window.h"
 #include "platform/qt/livello_window.h"
+#include "platform/qt/sheet_loader.h"
 #include "platform/qt/startmenu_window.h"
 
 namespace zv::qt {
@@ -13,7 +14,7 @@ Screens::Screens(Program& program, RasterPlatform& raster)
       dispatcher_(program),
       gate_(dispatcher_),
       livello_(std::make_unique<LivelloWindow>(gate_, raster)),
-      icon_(QStringLiteral(":/screens/app_icon.png")),
+      icon_(QPixmap::fromImage(read_png(QStringLiteral(":/screens/app_icon.png")))),
       message_box_(livello_.get()) {
     give_icon(livello_.get());
     gate_.after = [this] {

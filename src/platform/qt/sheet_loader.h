@@ -22,8 +22,17 @@ Image to_image(const QImage& picture);
 // image keeps its size.
 QImage view_of(const Image& image);
 
+// Reads a PNG file or resource. The format is named rather than guessed: a
+// guess asks every image plugin Qt has (JPEG, GIF, ...), and so loads them all.
+QImage read_png(const QString& path);
+
 // A picture of the screens by file name ("Picture2"), or a transparent blank of
-// `size` when it is missing.
+// `size` when it is missing: as decoded, or ready for the window system.
+QImage screen_image(const QString& name, QSize size);
 QPixmap screen_picture(const QString& name, QSize size);
+
+// An opaque picture of fewer than 256 colours as a byte a pixel and a table of
+// its colours, which paints the same pixels; any other picture as it is.
+QImage with_palette(const QImage& picture);
 
 }  // namespace zv::qt
