@@ -15,6 +15,7 @@
 #include "platform/qt/sheet_loader.h"
 #include "platform/qt/startup_checks.h"
 #include "platform/qt/startup_trace.h"
+#include "platform/qt/widget_kit.h"
 #include "platform/version.h"
 #include "screens/program.h"
 
@@ -37,6 +38,7 @@ int play(int argc, char** argv) {
     zv::qt::startup_step("application");
     zv::qt::end_display_watch();
     if (!zv::qt::colour_depth_supported()) return 1;
+    zv::qt::use_sans_by_default();
 
     zv::qt::QtPlatform platform;
     platform.when_silent(

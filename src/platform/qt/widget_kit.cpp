@@ -1,6 +1,6 @@
 #include "platform/qt/widget_kit.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -17,6 +17,12 @@ QFont sans_font(int pixels) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(pixels);
     return f;
+}
+
+void use_sans_by_default() {
+    QFont f = QApplication::font();
+    f.setFamilies({QStringLiteral("Liberation Sans")});
+    QApplication::setFont(f);
 }
 
 QLabel* make_label(QWidget* parent, QRect place, const QString& text, const QFont& font,

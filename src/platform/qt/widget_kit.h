@@ -19,6 +19,11 @@ QFont comic_font(int pixels);
 // Liberation Sans stands in for MS Sans Serif and Arial.
 QFont sans_font(int pixels);
 
+// Makes Liberation Sans the face of the texts that Qt draws for the game (the
+// message box, tooltips), at the size the desktop gives them, so that they
+// share the face of the game's own plain texts.
+void use_sans_by_default();
+
 // A label that lets the mouse through to what lies below.
 QLabel* make_label(QWidget* parent, QRect place, const QString& text, const QFont& font,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop, QColor colour = Qt::black);
