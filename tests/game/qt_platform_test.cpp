@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/qt/after_start.h"
 #include "platform/qt/asset_path.h"
 #include "platform/qt/pointer_file.h"
 #include "platform/qt/screens_view.h"
@@ -104,14 +105,17 @@ TEST_F(QtPlatformTest, MessageBoxWaitsForOkAndCarriesTheGameTitle) {
     EXPECT_EQ(second.box, first.box);
 }
 
-// The box is built before the first message, once the battle window is up.
-TEST_F(QtPlatformTest, MessageBoxIsReadyBeforeTheFirstMessage) {
+// A battle without a message never builds the box, not even once start-up's
+// deferred work has run; the first message builds it over the battle window.
+TEST_F(QtPlatformTest, MessageBoxIsBuiltForTheFirstMessage) {
     QWidget* window = screens.livello();
+    QTest::qWait(2 * kAfterStartMs);
     EXPECT_EQ(window->findChild<QMessageBox*>(), nullptr);
-    for (int i = 0; i < 40 && !window->findChild<QMessageBox*>(); ++i) QTest::qWait(50);
-    const auto* box = window->findChild<QMessageBox*>();
-    ASSERT_NE(box, nullptr);
-    EXPECT_FALSE(box->isVisible());
+    Answer first;
+    first.on_next_message();
+    platform.message_box("Sei gia' al max del mana!!!");
+    ASSERT_TRUE(first.box);
+    EXPECT_EQ(window->findChild<QMessageBox*>(), first.box.data());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Work that start-up defers until the game is on screen: finding the sound
-// device, building the message box.
+// device.
 #pragma once
 
 #include <QObject>

@@ -2,13 +2,9 @@
 
 #include <QMessageBox>
 
-#include "platform/qt/after_start.h"
-
 namespace zv::qt {
 
-MessageBox::MessageBox(QWidget* owner) : owner_(owner) {
-    if (owner_) after_start(owner_, [this] { build(); });
-}
+MessageBox::MessageBox(QWidget* owner) : owner_(owner) {}
 
 MessageBox::~MessageBox() = default;
 

@@ -1,8 +1,7 @@
 // The game's message box: one line of text, an OK button and the game's title,
 // modal, so that the caller waits until it is answered. One box serves every
-// message. It is built a moment after the battle window appears, as the sound
-// device is looked for then too, so that most of the memory a first message
-// takes is taken at the start rather than in the middle of a battle.
+// message. It is built for the first message, which most battles never show;
+// building it takes a few milliseconds of the click that asks for it.
 #pragma once
 
 #include <QString>
