@@ -95,8 +95,8 @@ ZV_ROW_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
 }
 
 // Blends channel by channel: (s * a + d * (255 - a) + 127) / 255, the nearest
-// whole value (255 is odd, so there is never a tie). The division is exact for
-// every value the sum can take: v / 255 = (v + 1 + (v >> 8)) >> 8 below 65535.
+// whole value (255 is odd, so there is never a tie). The sum stays below 65536,
+// so the division works on 16-bit lanes (as a multiply by a reciprocal).
 // Both sides opaque keep an opaque result; a transparent source pixel blends as
 // its colour all the same, and the result is made opaque.
 ZV_ROW_LOOP void blend(Run r, uint16_t a) {
@@ -106,7 +106,7 @@ ZV_ROW_LOOP void blend(Run r, uint16_t a) {
         const auto* __restrict sp = reinterpret_cast<const uint8_t*>(r.sp);
         for (int i = 0; i < 4 * r.w; ++i) {
             const uint16_t v = static_cast<uint16_t>(sp[i] * a + dp[i] * na + 127);
-            dp[i] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
+            dp[i] = static_cast<uint8_t>(v / 255);
         }
         for (int x = 0; x < r.w; ++x) r.dp[x] |= kOpaque;
     }
@@ -120,7 +120,7 @@ ZV_ROW_LOOP void blend_solid(Run r, std::array<uint16_t, 4> lanes, uint16_t na) 
         for (int x = 0; x < r.w; ++x)
             for (int c = 0; c < 4; ++c) {
                 const uint16_t v = static_cast<uint16_t>(lanes[c] + dp[4 * x + c] * na);
-                dp[4 * x + c] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
+                dp[4 * x + c] = static_cast<uint8_t>(v / 255);
             }
     }
 }
