@@ -194,6 +194,19 @@ TEST_F(ScreensTest, GrabShowsTheSurfacesAtTheirPlaces) {
             << p.at.x() << "," << p.at.y();
 }
 
+// A cleared board reads black wherever nothing was drawn since, even though
+// the raster platform writes that black only when the picture is read.
+TEST_F(ScreensTest, GrabAfterAClearShowsBlackWhereNothingWasDrawn) {
+    raster.box(Surface::P, {0, 0}, {480, 575}, Rgb{255, 0, 0});
+    ASSERT_EQ(screens.grab_livello().pixel(592, 300) & 0xFFFFFFu, 0xFF0000u);
+    raster.clear(Surface::P);
+    raster.box(Surface::P, {0, 0}, {31, 31}, Rgb{0, 255, 0});
+    const QImage shot = screens.grab_livello();
+    EXPECT_EQ(shot.pixel(112, 8) & 0xFFFFFFu, 0x00FF00u);
+    for (const QPoint at : {QPoint(592, 300), QPoint(112 + 40, 8 + 40), QPoint(400, 500)})
+        EXPECT_EQ(shot.pixel(at) & 0xFFFFFFu, 0u) << at.x() << "," << at.y();
+}
+
 TEST_F(ScreensTest, PartyScreenButtonsRunTheGameAndShowTheResult) {
     QTest::mouseClick(child<QPushButton>(Window::gruppo, "StatPiu0"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(Window::gruppo, "StatPiu0"), Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <random>
 
 #include "battle/battle.h"
 #include "battle/floating_numbers.h"
@@ -183,6 +184,75 @@ TEST_P(ReferenceFrame, RasterFramesMatchAPlainDrawing) {
 
 INSTANTIATE_TEST_SUITE_P(MadeUpTiles, ReferenceFrame, ::testing::Values(false));
 INSTANTIATE_TEST_SUITE_P(SolidTiles, ReferenceFrame, ::testing::Values(true));
+
+// Drawings of every kind at random places after clears, some hanging off the
+// surface, some covering whole 32-pixel columns, some not: however the raster
+// platform puts off its clears, it must leave what clearing at once leaves.
+TEST(ReferenceDrawing, RandomDrawingsAfterClearsMatchAPlainDrawing) {
+    test::RecordingPlatform fast;
+    give_sheets_pictures(fast);
+    give_solid_tiles_one_colour(fast);
+    PlainPlatform plain(fast);
+    std::mt19937 rng(2026);
+    auto any = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::array sheets{SheetId::sf,    SheetId::P0,      SheetId::sfondo, SheetId::luce,
+                            SheetId::passo, SheetId::addobbo, SheetId::trap,   SheetId::evocazione};
+    for (int round = 0; round < 300; ++round) {
+        const auto s =
+            any(0, 3) != 0 ? Surface::P : static_cast<Surface>(any(1, kSurfaceCount - 1));
+        const Image& img = fast.surface(s);
+        for (Platform* p : std::array<Platform*, 2>{&fast, &plain}) p->clear(s);
+        std::mt19937 ops_rng = rng;
+        for (Platform* p : std::array<Platform*, 2>{&fast, &plain}) {
+            std::mt19937 r = ops_rng;
+            auto pick = [&r](int lo, int hi) {
+                return std::uniform_int_distribution<int>(lo, hi)(r);
+            };
+            for (int op = 0; op < 12; ++op) {
+                const SheetId sheet = sheets[static_cast<size_t>(pick(0, sheets.size() - 1))];
+                const int w = pick(0, 1) ? 32 : pick(1, 80);
+                const int h = pick(1, 70);
+                const int x =
+                    pick(0, 1) ? 32 * pick(-1, img.width / 32 + 1) : pick(-40, img.width + 8);
+                const int y = pick(-70, img.height + 8);
+                const Rect at{x, y, w, h};
+                const Rect from{pick(-8, 40), pick(-8, 40), w, h};
+                const Rgb colour{static_cast<uint8_t>(pick(0, 255)), 0, 200};
+                switch (pick(0, 7)) {
+                    case 0:
+                        p->clear(s);
+                        break;
+                    case 1:
+                    case 2:
+                        p->bit_blt(s, at, sheet, {from.x, from.y});
+                        break;
+                    case 3:
+                        p->transparent_blt(s, at, sheet, from, kKeyRed);
+                        break;
+                    case 4:
+                        p->transparent_blt(s, {x, y, pick(1, 64), pick(1, 64)}, sheet, from,
+                                           kKeyRed);
+                        break;
+                    case 5:
+                        p->alpha_blend(s, at, sheet, from, static_cast<uint8_t>(pick(0, 255)));
+                        break;
+                    case 6:
+                        if (pick(0, 1))
+                            p->line(s, {x, y}, {x + pick(-90, 90), y}, colour);
+                        else
+                            p->line(s, {x, y}, {x, y + pick(-90, 90)}, colour);
+                        break;
+                    default:
+                        p->box(s, {x, y}, {x + w, y + h}, colour);
+                        break;
+                }
+            }
+            rng = r;
+        }
+        const Image& want = plain.surface(s);
+        ASSERT_EQ(fast.surface(s).pixels, want.pixels) << "round " << round;
+    }
+}
 
 }  // namespace
 }  // namespace zv

@@ -71,7 +71,7 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
                       kLivelloSize, true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 
-    board_ = new BoardView(raster.surface(Surface::P), this);
+    board_ = new BoardView(raster, this);
     board_->setObjectName(QStringLiteral("P"));
     board_->move(112, 8);
     board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
@@ -94,7 +94,7 @@ void LivelloWindow::build_portrait_column(const RasterPlatform& raster) {
         const int top = kSlotTop[k];
         Shape1_[k] = new ColourBox(Qt::red, {32, top, 49, 57}, this);
         Shape1_[k]->setObjectName(QStringLiteral("Shape1_%1").arg(k + 1));
-        magoz_[k] = new SurfaceView(raster.surface(magoz(k)), true, this);
+        magoz_[k] = new SurfaceView(raster, magoz(k), true, this);
         magoz_[k]->setObjectName(QStringLiteral("magoz%1").arg(k));
         magoz_[k]->move(40, top + 8);
         nome_[k] =
@@ -109,7 +109,7 @@ void LivelloWindow::build_status_panel(const RasterPlatform& raster) {
     panel->setGeometry(608, 8, 129, 201);
     paint_background(panel, Qt::black);
 
-    icona_ = new SurfaceView(raster.surface(Surface::icona), true, panel);
+    icona_ = new SurfaceView(raster, Surface::icona, true, panel);
     icona_->setObjectName(QStringLiteral("icona"));
     icona_->move(48, 0);
 

@@ -8,14 +8,15 @@
 
 namespace zv::qt {
 
-SurfaceView::SurfaceView(const Image& image, bool border, QWidget* parent)
-    : QWidget(parent), image_(image), shown_(image), inset_(border ? 1 : 0) {
-    setFixedSize(image.width + 2 * inset_, image.height + 2 * inset_);
+SurfaceView::SurfaceView(const RasterPlatform& raster, Surface surface, bool border,
+                         QWidget* parent)
+    : QWidget(parent), raster_(raster), surface_(surface), shown_(image()), inset_(border ? 1 : 0) {
+    setFixedSize(shown_.width + 2 * inset_, shown_.height + 2 * inset_);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SurfaceView::show_changes() {
-    for (const QRect& r : take_changed_bands(image_, shown_)) update(r.translated(inset_, inset_));
+    for (const QRect& r : take_changed_bands(image(), shown_)) update(r.translated(inset_, inset_));
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
@@ -24,12 +25,14 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         painter.setPen(Qt::black);
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
+    const Image& now = image();
     const QRect part =
-        event->rect().translated(-inset_, -inset_) & QRect(0, 0, image_.width, image_.height);
-    painter.drawImage(part.topLeft() + QPoint(inset_, inset_), view_of(image_), part);
+        event->rect().translated(-inset_, -inset_) & QRect(0, 0, now.width, now.height);
+    painter.drawImage(part.topLeft() + QPoint(inset_, inset_), view_of(now), part);
 }
 
-BoardView::BoardView(const Image& image, QWidget* parent) : SurfaceView(image, false, parent) {
+BoardView::BoardView(const RasterPlatform& raster, QWidget* parent)
+    : SurfaceView(raster, Surface::P, false, parent) {
     setMouseTracking(true);
 }
 

@@ -7,13 +7,13 @@
 #include <functional>
 
 #include "platform/qt/exact_pointer.h"
-#include "platform/raster/image.h"
+#include "platform/raster/raster_platform.h"
 
 namespace zv::qt {
 
 class SurfaceView : public QWidget {
   public:
-    SurfaceView(const Image& image, bool border, QWidget* parent);
+    SurfaceView(const RasterPlatform& raster, Surface surface, bool border, QWidget* parent);
 
     // Repaints the parts of the image that changed since the last call.
     void show_changes();
@@ -22,7 +22,11 @@ class SurfaceView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    const Image& image_;
+    // The surface's picture as drawn so far, read afresh each time.
+    const Image& image() const { return raster_.surface(surface_); }
+
+    const RasterPlatform& raster_;
+    Surface surface_;
     // The image as last handed to the window system.
     Image shown_;
     int inset_;
@@ -31,7 +35,7 @@ class SurfaceView : public QWidget {
 // The board: presses and moves reach the game in board pixels.
 class BoardView : public SurfaceView {
   public:
-    BoardView(const Image& image, QWidget* parent);
+    BoardView(const RasterPlatform& raster, QWidget* parent);
 
     std::function<void(double, double)> on_press;
     std::function<void(double, double)> on_move;

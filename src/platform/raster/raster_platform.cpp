@@ -9,6 +9,7 @@ namespace zv {
 namespace {
 
 constexpr uint32_t kRgbMask = 0x00FFFFFFu;
+constexpr int kTileSize = 32;
 
 // The row loops below are written so that the compiler turns them into vector
 // code; where the processor offers wider vectors, other copies use them.
@@ -56,46 +57,72 @@ bool clip(Span2D& c, const Image& dst, const Image& src) {
     return c.w > 0 && c.h > 0;
 }
 
-// Every source pixel of the row that is not transparent replaces the destination.
-ZV_ROW_LOOP void copy_keyed_by_alpha(uint32_t* __restrict dp, const uint32_t* __restrict sp,
-                                     int w) {
-    for (int x = 0; x < w; ++x) {
-        const uint32_t keep = 0u - (sp[x] >> 31);  // all ones where the alpha is 0xFF
-        dp[x] = (sp[x] & keep) | (dp[x] & ~keep);
-    }
+// A rectangle of destination pixels and the source pixels drawn onto them,
+// each with its own row stride.
+struct Run {
+    uint32_t* dp;
+    const uint32_t* sp;
+    ptrdiff_t dstride, sstride;
+    int w, h;
+};
+
+Run run_of(Image& d, const Image& src, const Span2D& c) {
+    return {d.row(c.dy) + c.dx, src.row(c.sy) + c.sx, d.width, src.width, c.w, c.h};
 }
 
-// Every source pixel of the row whose colour is not `key` replaces the destination.
-ZV_ROW_LOOP void copy_keyed_by_colour(uint32_t* __restrict dp, const uint32_t* __restrict sp, int w,
-                                      uint32_t key) {
-    for (int x = 0; x < w; ++x) {
-        const uint32_t keep = 0u - static_cast<uint32_t>((sp[x] & kRgbMask) != key);
-        dp[x] = ((sp[x] | kOpaque) & keep) | (dp[x] & ~keep);
-    }
-}
-
-// Blends one row, channel by channel: (s * a + d * (255 - a) + 127) / 255, the
-// nearest whole value (255 is odd, so there is never a tie). The division is
-// exact for every value the sum can take: v / 255 = (v + 1 + (v >> 8)) >> 8
-// below 65535.
-ZV_ROW_LOOP void blend_row(uint8_t* __restrict dp, const uint8_t* __restrict sp, int bytes,
-                           uint16_t a) {
-    const uint16_t na = 255 - a;
-    for (int i = 0; i < bytes; ++i) {
-        const uint16_t v = static_cast<uint16_t>(sp[i] * a + dp[i] * na + 127);
-        dp[i] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
-    }
-}
-
-// The same blend with one source colour for the whole row: its four bytes,
-// already multiplied by the alpha, with the rounding added.
-ZV_ROW_LOOP void blend_row_solid(uint8_t* __restrict dp, const uint16_t* __restrict lanes, int w,
-                                 uint16_t na) {
-    for (int x = 0; x < w; ++x)
-        for (int c = 0; c < 4; ++c) {
-            const uint16_t v = static_cast<uint16_t>(lanes[c] + dp[4 * x + c] * na);
-            dp[4 * x + c] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
+// Every source pixel that is not transparent replaces the destination.
+ZV_ROW_LOOP void copy_keyed_by_alpha(Run r) {
+    for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
+        uint32_t* __restrict dp = r.dp;
+        const uint32_t* __restrict sp = r.sp;
+        for (int x = 0; x < r.w; ++x) {
+            const uint32_t keep = 0u - (sp[x] >> 31);  // all ones where the alpha is 0xFF
+            dp[x] = (sp[x] & keep) | (dp[x] & ~keep);
         }
+    }
+}
+
+// Every source pixel whose colour is not `key` replaces the destination.
+ZV_ROW_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
+    for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
+        uint32_t* __restrict dp = r.dp;
+        const uint32_t* __restrict sp = r.sp;
+        for (int x = 0; x < r.w; ++x) {
+            const uint32_t keep = 0u - static_cast<uint32_t>((sp[x] & kRgbMask) != key);
+            dp[x] = ((sp[x] | kOpaque) & keep) | (dp[x] & ~keep);
+        }
+    }
+}
+
+// Blends channel by channel: (s * a + d * (255 - a) + 127) / 255, the nearest
+// whole value (255 is odd, so there is never a tie). The sum stays below 65536,
+// so the division works on 16-bit lanes (as a multiply by a reciprocal).
+// Both sides opaque keep an opaque result; a transparent source pixel blends as
+// its colour all the same, and the result is made opaque.
+ZV_ROW_LOOP void blend(Run r, uint16_t a) {
+    const uint16_t na = 255 - a;
+    for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
+        auto* __restrict dp = reinterpret_cast<uint8_t*>(r.dp);
+        const auto* __restrict sp = reinterpret_cast<const uint8_t*>(r.sp);
+        for (int i = 0; i < 4 * r.w; ++i) {
+            const uint16_t v = static_cast<uint16_t>(sp[i] * a + dp[i] * na + 127);
+            dp[i] = static_cast<uint8_t>(v / 255);
+        }
+        for (int x = 0; x < r.w; ++x) r.dp[x] |= kOpaque;
+    }
+}
+
+// The same blend with one source colour throughout: its four bytes, already
+// multiplied by the alpha, with the rounding added.
+ZV_ROW_LOOP void blend_solid(Run r, std::array<uint16_t, 4> lanes, uint16_t na) {
+    for (int y = 0; y < r.h; ++y, r.dp += r.dstride) {
+        auto* __restrict dp = reinterpret_cast<uint8_t*>(r.dp);
+        for (int x = 0; x < r.w; ++x)
+            for (int c = 0; c < 4; ++c) {
+                const uint16_t v = static_cast<uint16_t>(lanes[c] + dp[4 * x + c] * na);
+                dp[4 * x + c] = static_cast<uint8_t>(v / 255);
+            }
+    }
 }
 
 }  // namespace
@@ -104,6 +131,7 @@ RasterPlatform::RasterPlatform() {
     surfaces_[static_cast<int>(Surface::P)] = Image(481, 576);
     for (int k = 0; k < 6; ++k) surfaces_[static_cast<int>(magoz(k))] = Image(32, 40);
     surfaces_[static_cast<int>(Surface::icona)] = Image(32, 40);
+    for (int k = 0; k < kSurfaceCount; ++k) pending_[k] = PendingClear(surfaces_[k]);
     for (int i = 0; i < kSheetCount; ++i) {
         const auto& info = sheet_info(static_cast<SheetId>(i));
         sheets_[i] = Image(info.width, info.height);
@@ -125,8 +153,7 @@ void RasterPlatform::set_sheet(SheetId id, const Image& picture) {
 }
 
 void RasterPlatform::clear(Surface s) {
-    auto& px = target(s).pixels;
-    std::fill(px.begin(), px.end(), kOpaque);
+    pending(s).mark_all();
 }
 
 void RasterPlatform::bit_blt(Surface s, Rect dst, SheetId src, Point from) {
@@ -134,15 +161,19 @@ void RasterPlatform::bit_blt(Surface s, Rect dst, SheetId src, Point from) {
     const Image& img = sheet(src);
     Span2D c{dst.x, dst.y, from.x, from.y, dst.w, dst.h};
     if (!clip(c, d, img)) return;
-    const bool opaque = opaque_[static_cast<int>(src)];
-    for (int y = 0; y < c.h; ++y) {
-        const uint32_t* sp = img.row(c.sy + y) + c.sx;
-        uint32_t* dp = d.row(c.dy + y) + c.dx;
-        if (opaque) {
-            std::memcpy(dp, sp, sizeof(uint32_t) * c.w);
-        } else {
+    pending(s).before_write(d, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, true);
+    const uint32_t* sp = img.row(c.sy) + c.sx;
+    uint32_t* dp = d.row(c.dy) + c.dx;
+    if (!opaque_[static_cast<int>(src)]) {
+        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
             for (int x = 0; x < c.w; ++x) dp[x] = sp[x] | kOpaque;
-        }
+    } else if (c.w == kTileSize) {
+        // The board's tiles: a fixed-size copy the compiler writes out in place.
+        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
+            std::memcpy(dp, sp, sizeof(uint32_t) * kTileSize);
+    } else {
+        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
+            std::memcpy(dp, sp, sizeof(uint32_t) * c.w);
     }
 }
 
@@ -156,18 +187,17 @@ void RasterPlatform::transparent_blt(Surface s, Rect dst, SheetId src, Rect from
     if (dst.w == from.w && dst.h == from.h) {
         Span2D c{dst.x, dst.y, from.x, from.y, dst.w, dst.h};
         if (!clip(c, d, img)) return;
-        for (int y = 0; y < c.h; ++y) {
-            const uint32_t* sp = img.row(c.sy + y) + c.sx;
-            uint32_t* dp = d.row(c.dy + y) + c.dx;
-            if (by_alpha)
-                copy_keyed_by_alpha(dp, sp, c.w);
-            else
-                copy_keyed_by_colour(dp, sp, c.w, k);
-        }
+        pending(s).before_write(d, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, false);
+        if (by_alpha)
+            copy_keyed_by_alpha(run_of(d, img, c));
+        else
+            copy_keyed_by_colour(run_of(d, img, c), k);
         return;
     }
     if (dst.w <= 0 || dst.h <= 0 || from.w <= 0 || from.h <= 0) return;
     auto skip = [&](uint32_t p) { return by_alpha ? (p >> 24) == 0 : (p & kRgbMask) == k; };
+    pending(s).before_write(d, std::max(dst.x, 0), std::min(dst.x + dst.w, d.width),
+                            std::max(dst.y, 0), std::min(dst.y + dst.h, d.height) - 1, false);
     for (int y = 0; y < dst.h; ++y) {
         const int dy = dst.y + y, sy = from.y + y * from.h / dst.h;
         if (dy < 0 || dy >= d.height || sy < 0 || sy >= img.height) continue;
@@ -186,31 +216,22 @@ void RasterPlatform::alpha_blend(Surface s, Rect dst, SheetId src, Rect from, ui
     const Image& img = sheet(src);
     Span2D c{dst.x, dst.y, from.x, from.y, std::min(dst.w, from.w), std::min(dst.h, from.h)};
     if (!clip(c, d, img)) return;
+    pending(s).before_write(d, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, false);
     if (const auto colour = solid_[static_cast<int>(src)]) {
         std::array<uint16_t, 4> lanes{};
         for (int i = 0; i < 4; ++i)
             lanes[i] = static_cast<uint16_t>(((*colour >> (8 * i)) & 0xFF) * alpha + 127);
-        const auto na = static_cast<uint16_t>(255 - alpha);
-        for (int y = 0; y < c.h; ++y)
-            blend_row_solid(reinterpret_cast<uint8_t*>(d.row(c.dy + y) + c.dx), lanes.data(), c.w,
-                            na);
+        blend_solid(run_of(d, img, c), lanes, static_cast<uint16_t>(255 - alpha));
         return;
     }
-    const bool opaque = opaque_[static_cast<int>(src)];
-    for (int y = 0; y < c.h; ++y) {
-        const uint32_t* sp = img.row(c.sy + y) + c.sx;
-        uint32_t* dp = d.row(c.dy + y) + c.dx;
-        blend_row(reinterpret_cast<uint8_t*>(dp), reinterpret_cast<const uint8_t*>(sp), 4 * c.w,
-                  alpha);
-        // Both sides opaque keep an opaque result; a transparent source pixel
-        // blends as its colour all the same.
-        if (!opaque)
-            for (int x = 0; x < c.w; ++x) dp[x] |= kOpaque;
-    }
+    blend(run_of(d, img, c), alpha);
 }
 
 void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
     Image& d = target(s);
+    pending(s).before_write(
+        d, std::max(std::min(a.x, b.x), 0), std::min(std::max(a.x, b.x) + 1, d.width),
+        std::max(std::min(a.y, b.y), 0), std::min(std::max(a.y, b.y), d.height - 1), false);
     const uint32_t c = kOpaque | rgb_of(colour);
     if (a.x == b.x && a.y != b.y) {  // vertical
         if (a.x < 0 || a.x >= d.width) return;
@@ -248,6 +269,7 @@ void RasterPlatform::box(Surface s, Point a, Point b, Rgb colour) {
     const int x0 = std::max(left, 0), x1 = std::min(right, d.width - 1);
     const int y0 = std::max(top, 0), y1 = std::min(bottom, d.height - 1);
     if (x0 > x1 || y0 > y1) return;
+    pending(s).before_write(d, x0, x1 + 1, y0, y1, true);
     const uint32_t c = kOpaque | rgb_of(colour);
     for (int y = y0; y <= y1; ++y) {
         uint32_t* row = d.row(y);

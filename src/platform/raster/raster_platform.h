@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/raster/image.h"
+#include "platform/raster/pending_clear.h"
 
 namespace zv {
 
@@ -17,7 +18,13 @@ class RasterPlatform : public Platform {
     // Gives a sheet its picture; pixels of the sheet's colour key become transparent.
     void set_sheet(SheetId id, const Image& picture);
 
-    const Image& surface(Surface s) const { return surfaces_[static_cast<int>(s)]; }
+    // A surface's picture as drawn so far (any clear still waiting is done
+    // first, so hold on to the picture only until the next drawing).
+    const Image& surface(Surface s) const {
+        const auto i = static_cast<int>(s);
+        pending_[i].settle(surfaces_[i]);
+        return surfaces_[i];
+    }
     const Image& sheet(SheetId id) const { return sheets_[static_cast<int>(id)]; }
 
     void clear(Surface s) override;
@@ -29,8 +36,11 @@ class RasterPlatform : public Platform {
 
   private:
     Image& target(Surface s) { return surfaces_[static_cast<int>(s)]; }
+    PendingClear& pending(Surface s) { return pending_[static_cast<int>(s)]; }
 
-    std::array<Image, kSurfaceCount> surfaces_;
+    // Mutable: reading a surface finishes its waiting clear.
+    mutable std::array<Image, kSurfaceCount> surfaces_;
+    mutable std::array<PendingClear, kSurfaceCount> pending_;
     std::array<Image, kSheetCount> sheets_;
     // Whether a sheet has no transparent (key) pixel, so that its rows copy as they are.
     std::array<bool, kSheetCount> opaque_{};
