@@ -229,9 +229,6 @@ void RasterPlatform::alpha_blend(Surface s, Rect dst, SheetId src, Rect from, ui
 
 void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
     Image& d = target(s);
-    pending(s).before_write(
-        d, std::max(std::min(a.x, b.x), 0), std::min(std::max(a.x, b.x) + 1, d.width),
-        std::max(std::min(a.y, b.y), 0), std::min(std::max(a.y, b.y), d.height - 1), false);
     const uint32_t c = kOpaque | rgb_of(colour);
     if (a.x == b.x && a.y != b.y) {  // vertical
         if (a.x < 0 || a.x >= d.width) return;
@@ -239,6 +236,7 @@ void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
         const int last = b.y - step;
         const int y0 = std::max(std::min(a.y, last), 0);
         const int y1 = std::min(std::max(a.y, last), d.height - 1);
+        pending(s).before_write(d, a.x, a.x + 1, y0, y1, false);
         for (int y = y0; y <= y1; ++y) d.row(y)[a.x] = c;
         return;
     }
@@ -248,9 +246,13 @@ void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
         const int last = b.x - step;
         const int x0 = std::max(std::min(a.x, last), 0);
         const int x1 = std::min(std::max(a.x, last), d.width - 1);
+        pending(s).before_write(d, x0, x1 + 1, a.y, a.y, true);
         std::fill(d.row(a.y) + x0, d.row(a.y) + std::max(x0, x1 + 1), c);
         return;
     }
+    pending(s).before_write(
+        d, std::max(std::min(a.x, b.x), 0), std::min(std::max(a.x, b.x) + 1, d.width),
+        std::max(std::min(a.y, b.y), 0), std::min(std::max(a.y, b.y), d.height - 1), false);
     const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
