@@ -5,19 +5,13 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/wide_loops.h"
+
 namespace zv {
 namespace {
 
 constexpr uint32_t kRgbMask = 0x00FFFFFFu;
 constexpr int kTileSize = 32;
-
-// The row loops below are written so that the compiler turns them into vector
-// code; where the processor offers wider vectors, other copies use them.
-#if defined(__GNUC__) && defined(__x86_64__)
-#define ZV_ROW_LOOP __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#else
-#define ZV_ROW_LOOP
-#endif
 
 uint32_t rgb_of(Rgb c) {
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
@@ -71,7 +65,7 @@ Run run_of(Image& d, const Image& src, const Span2D& c) {
 }
 
 // Every source pixel that is not transparent replaces the destination.
-ZV_ROW_LOOP void copy_keyed_by_alpha(Run r) {
+ZV_WIDE_LOOP void copy_keyed_by_alpha(Run r) {
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
         uint32_t* __restrict dp = r.dp;
         const uint32_t* __restrict sp = r.sp;
@@ -83,7 +77,7 @@ ZV_ROW_LOOP void copy_keyed_by_alpha(Run r) {
 }
 
 // Every source pixel whose colour is not `key` replaces the destination.
-ZV_ROW_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
+ZV_WIDE_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
         uint32_t* __restrict dp = r.dp;
         const uint32_t* __restrict sp = r.sp;
@@ -99,7 +93,7 @@ ZV_ROW_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
 // so the division works on 16-bit lanes (as a multiply by a reciprocal).
 // Both sides opaque keep an opaque result; a transparent source pixel blends as
 // its colour all the same, and the result is made opaque.
-ZV_ROW_LOOP void blend(Run r, uint16_t a) {
+ZV_WIDE_LOOP void blend(Run r, uint16_t a) {
     const uint16_t na = 255 - a;
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
         auto* __restrict dp = reinterpret_cast<uint8_t*>(r.dp);
@@ -114,7 +108,7 @@ ZV_ROW_LOOP void blend(Run r, uint16_t a) {
 
 // The same blend with one source colour throughout: its four bytes, already
 // multiplied by the alpha, with the rounding added.
-ZV_ROW_LOOP void blend_solid(Run r, std::array<uint16_t, 4> lanes, uint16_t na) {
+ZV_WIDE_LOOP void blend_solid(Run r, std::array<uint16_t, 4> lanes, uint16_t na) {
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride) {
         auto* __restrict dp = reinterpret_cast<uint8_t*>(r.dp);
         for (int x = 0; x < r.w; ++x)
