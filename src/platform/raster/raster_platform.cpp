@@ -64,6 +64,27 @@ Run run_of(Image& d, const Image& src, const Span2D& c) {
     return {d.row(c.dy) + c.dx, src.row(c.sy) + c.sx, d.width, src.width, c.w, c.h};
 }
 
+// Every source pixel replaces the destination as it is.
+ZV_WIDE_LOOP void copy_opaque(Run r) {
+    if (r.w == kTileSize) {
+        // The board's tiles: a fixed-size copy, written out in place.
+        for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride)
+            std::memcpy(r.dp, r.sp, sizeof(uint32_t) * kTileSize);
+        return;
+    }
+    for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride)
+        std::memcpy(r.dp, r.sp, sizeof(uint32_t) * static_cast<size_t>(r.w));
+}
+
+// Every source pixel replaces the destination, transparent ones as their colour.
+ZV_WIDE_LOOP void copy_made_opaque(Run r) {
+    for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
+        uint32_t* __restrict dp = r.dp;
+        const uint32_t* __restrict sp = r.sp;
+        for (int x = 0; x < r.w; ++x) dp[x] = sp[x] | kOpaque;
+    }
+}
+
 // Every source pixel that is not transparent replaces the destination.
 ZV_WIDE_LOOP void copy_keyed_by_alpha(Run r) {
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
@@ -156,19 +177,10 @@ void RasterPlatform::bit_blt(Surface s, Rect dst, SheetId src, Point from) {
     Span2D c{dst.x, dst.y, from.x, from.y, dst.w, dst.h};
     if (!clip(c, d, img)) return;
     pending(s).before_write(d, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, true);
-    const uint32_t* sp = img.row(c.sy) + c.sx;
-    uint32_t* dp = d.row(c.dy) + c.dx;
-    if (!opaque_[static_cast<int>(src)]) {
-        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
-            for (int x = 0; x < c.w; ++x) dp[x] = sp[x] | kOpaque;
-    } else if (c.w == kTileSize) {
-        // The board's tiles: a fixed-size copy the compiler writes out in place.
-        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
-            std::memcpy(dp, sp, sizeof(uint32_t) * kTileSize);
-    } else {
-        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
-            std::memcpy(dp, sp, sizeof(uint32_t) * c.w);
-    }
+    if (opaque_[static_cast<int>(src)])
+        copy_opaque(run_of(d, img, c));
+    else
+        copy_made_opaque(run_of(d, img, c));
 }
 
 void RasterPlatform::transparent_blt(Surface s, Rect dst, SheetId src, Rect from, Rgb key) {
