@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
+#include "battle/mersenne_twister.h"
 
 namespace zv {
 
@@ -53,7 +53,7 @@ class Rng {
     int between(int a, int b) { return a + roll(b - a + 1); }
 
   private:
-    std::mt19937_64 engine_{0};
+    MersenneTwister64 engine_{0};
 };
 
 }  // namespace zv

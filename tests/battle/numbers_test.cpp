@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace zv {
 namespace {
@@ -78,6 +79,20 @@ TEST(Numbers, SameSeedSameDraws) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(a.next(), b.next());
     b.seed(8);
     EXPECT_NE(a.next(), b.next());
+}
+
+// Seeds, recorded battles and the scenarios' facts all rest on the standard
+// 64-bit Mersenne Twister's sequence, which the game's own renews in vector code.
+TEST(Numbers, TheGeneratorGivesTheStandardSequence) {
+    for (const uint64_t seed : {uint64_t{0}, uint64_t{7}, uint64_t{5489}, ~uint64_t{0}}) {
+        std::mt19937_64 want(seed);
+        MersenneTwister64 got(seed);
+        for (int i = 0; i < 5 * MersenneTwister64::kSize + 3; ++i)
+            ASSERT_EQ(got(), want()) << "seed " << seed << " draw " << i;
+        got.seed(seed ^ 0x9E3779B97F4A7C15u);
+        want.seed(seed ^ 0x9E3779B97F4A7C15u);
+        for (int i = 0; i < 2 * MersenneTwister64::kSize; ++i) ASSERT_EQ(got(), want());
+    }
 }
 
 }  // namespace

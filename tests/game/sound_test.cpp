@@ -28,6 +28,7 @@ TEST(Sound, APlayingSoundHoldsLittleMoreThanItsFile) {
     const size_t before = heap_in_use();
     sound.play(file);
     const size_t held = heap_in_use() - before;
+    EXPECT_TRUE(sound.playing());
     EXPECT_LT(held, 2 * std::filesystem::file_size(file));
 }
 

@@ -1,8 +1,5 @@
 #include "platform/qt/sound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +9,7 @@
 #include <string_view>
 
 #include "platform/qt/after_start.h"
+#include "platform/qt/audio_library.h"
 
 namespace zv::qt {
 namespace {
@@ -48,15 +46,15 @@ constexpr int kLingerMs = 1000;
 // A sound in another format is converted on loading into a buffer many times
 // the file's size (about 1 MB for the 62 kB of "meditare.wav"), and the heap
 // keeps that room after the sound is gone.
-bool open_device() {
-    return Mix_OpenAudioDevice(22050, AUDIO_S16SYS, 1, 512, nullptr, 0) == 0;
+bool open_device(const AudioLibrary& sdl) {
+    return sdl.OpenAudioDevice(22050, AUDIO_S16SYS, 1, 512, nullptr, 0) == 0;
 }
 
 // Bytes of one second of sound as the device plays it.
-int bytes_per_second() {
+int bytes_per_second(const AudioLibrary& sdl) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels)) return 0;
+    if (!sdl.QuerySpec(&frequency, &format, &channels)) return 0;
     return frequency * channels * SDL_AUDIO_BITSIZE(format) / 8;
 }
 
@@ -76,62 +74,68 @@ Sound::Sound() {
 Sound::~Sound() {
     if (open_) {
         stop();
-        Mix_CloseAudio();
+        sdl_->CloseAudio();
     }
-    if (ready_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (ready_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Sound::open() {
     if (open_) return true;
     if (!ready_) {
+        sdl_ = audio_library();
+        if (sdl_ == nullptr) return false;
         // The game ends through its windows; SDL must leave the signals to their defaults.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        ready_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ready_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!ready_) return false;
     }
     {
         const QuietStandardError quiet;
-        open_ = open_device();
+        open_ = open_device(*sdl_);
     }
     if (!open_) {
         // No usable device: SDL's dummy driver keeps the calls working in silence.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ready_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        open_ = ready_ && open_device();
+        ready_ = sdl_->InitSubSystem(SDL_INIT_AUDIO) == 0;
+        open_ = ready_ && open_device(*sdl_);
     }
     if (!open_) return false;
-    Mix_AllocateChannels(1);
-    bytes_per_second_ = bytes_per_second();
-    const char* driver = SDL_GetCurrentAudioDriver();
+    sdl_->AllocateChannels(1);
+    bytes_per_second_ = bytes_per_second(*sdl_);
+    const char* driver = sdl_->GetCurrentAudioDriver();
     audible_ = driver && std::string_view(driver) != "dummy";
     return true;
 }
 
 void Sound::stop() {
-    Mix_HaltChannel(0);
-    if (chunk_) Mix_FreeChunk(chunk_);
+    sdl_->HaltChannel(0);
+    if (chunk_) sdl_->FreeChunk(chunk_);
     chunk_ = nullptr;
 }
 
 void Sound::play(const std::filesystem::path& file) {
     if (!open()) return;
     stop();
-    chunk_ = Mix_LoadWAV(file.string().c_str());
-    if (chunk_) Mix_PlayChannel(0, chunk_, 0);
+    chunk_ = sdl_->LoadWAV_RW(sdl_->RWFromFile(file.string().c_str(), "rb"), 1);
+    if (chunk_) sdl_->PlayChannelTimed(0, chunk_, 0, -1);
     const int64_t length_ms =
         chunk_ && bytes_per_second_ > 0 ? int64_t{chunk_->alen} * 1000 / bytes_per_second_ : 0;
     silence_.start(static_cast<int>(length_ms) + kLingerMs);
 }
 
+bool Sound::playing() const {
+    return open_ && sdl_->Playing(0) != 0;
+}
+
 void Sound::close_when_silent() {
     if (!open_) return;
-    if (Mix_Playing(0)) {
+    if (playing()) {
         silence_.start(kLingerMs);
         return;
     }
     stop();
-    Mix_CloseAudio();
+    sdl_->CloseAudio();
     open_ = false;
 }
 

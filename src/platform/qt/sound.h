@@ -13,6 +13,8 @@ struct Mix_Chunk;
 
 namespace zv::qt {
 
+struct AudioLibrary;
+
 class Sound {
   public:
     Sound();
@@ -22,6 +24,8 @@ class Sound {
 
     // Starts a wave file without waiting; a file that cannot be read is silence.
     void play(const std::filesystem::path& file);
+    // Whether a sound is playing now.
+    bool playing() const;
     // Runs once the audio library has started, when no sound device answered
     // and everything stays silent.
     std::function<void()> on_silent;
@@ -32,6 +36,7 @@ class Sound {
     // Closes the device once the sound has ended, or looks again a little later.
     void close_when_silent();
 
+    const AudioLibrary* sdl_ = nullptr;  // once the audio library is loaded
     bool ready_ = false;
     bool open_ = false;
     bool audible_ = false;

@@ -5,19 +5,13 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/wide_loops.h"
+
 namespace zv {
 namespace {
 
 constexpr uint32_t kRgbMask = 0x00FFFFFFu;
 constexpr int kTileSize = 32;
-
-// The row loops below are written so that the compiler turns them into vector
-// code; where the processor offers wider vectors, other copies use them.
-#if defined(__GNUC__) && defined(__x86_64__)
-#define ZV_ROW_LOOP __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#else
-#define ZV_ROW_LOOP
-#endif
 
 uint32_t rgb_of(Rgb c) {
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
@@ -70,8 +64,29 @@ Run run_of(Image& d, const Image& src, const Span2D& c) {
     return {d.row(c.dy) + c.dx, src.row(c.sy) + c.sx, d.width, src.width, c.w, c.h};
 }
 
+// Every source pixel replaces the destination as it is.
+ZV_WIDE_LOOP void copy_opaque(Run r) {
+    if (r.w == kTileSize) {
+        // The board's tiles: a fixed-size copy, written out in place.
+        for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride)
+            std::memcpy(r.dp, r.sp, sizeof(uint32_t) * kTileSize);
+        return;
+    }
+    for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride)
+        std::memcpy(r.dp, r.sp, sizeof(uint32_t) * static_cast<size_t>(r.w));
+}
+
+// Every source pixel replaces the destination, transparent ones as their colour.
+ZV_WIDE_LOOP void copy_made_opaque(Run r) {
+    for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
+        uint32_t* __restrict dp = r.dp;
+        const uint32_t* __restrict sp = r.sp;
+        for (int x = 0; x < r.w; ++x) dp[x] = sp[x] | kOpaque;
+    }
+}
+
 // Every source pixel that is not transparent replaces the destination.
-ZV_ROW_LOOP void copy_keyed_by_alpha(Run r) {
+ZV_WIDE_LOOP void copy_keyed_by_alpha(Run r) {
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
         uint32_t* __restrict dp = r.dp;
         const uint32_t* __restrict sp = r.sp;
@@ -83,7 +98,7 @@ ZV_ROW_LOOP void copy_keyed_by_alpha(Run r) {
 }
 
 // Every source pixel whose colour is not `key` replaces the destination.
-ZV_ROW_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
+ZV_WIDE_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
         uint32_t* __restrict dp = r.dp;
         const uint32_t* __restrict sp = r.sp;
@@ -99,7 +114,7 @@ ZV_ROW_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
 // so the division works on 16-bit lanes (as a multiply by a reciprocal).
 // Both sides opaque keep an opaque result; a transparent source pixel blends as
 // its colour all the same, and the result is made opaque.
-ZV_ROW_LOOP void blend(Run r, uint16_t a) {
+ZV_WIDE_LOOP void blend(Run r, uint16_t a) {
     const uint16_t na = 255 - a;
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
         auto* __restrict dp = reinterpret_cast<uint8_t*>(r.dp);
@@ -114,7 +129,7 @@ ZV_ROW_LOOP void blend(Run r, uint16_t a) {
 
 // The same blend with one source colour throughout: its four bytes, already
 // multiplied by the alpha, with the rounding added.
-ZV_ROW_LOOP void blend_solid(Run r, std::array<uint16_t, 4> lanes, uint16_t na) {
+ZV_WIDE_LOOP void blend_solid(Run r, std::array<uint16_t, 4> lanes, uint16_t na) {
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride) {
         auto* __restrict dp = reinterpret_cast<uint8_t*>(r.dp);
         for (int x = 0; x < r.w; ++x)
@@ -162,19 +177,10 @@ void RasterPlatform::bit_blt(Surface s, Rect dst, SheetId src, Point from) {
     Span2D c{dst.x, dst.y, from.x, from.y, dst.w, dst.h};
     if (!clip(c, d, img)) return;
     pending(s).before_write(d, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, true);
-    const uint32_t* sp = img.row(c.sy) + c.sx;
-    uint32_t* dp = d.row(c.dy) + c.dx;
-    if (!opaque_[static_cast<int>(src)]) {
-        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
-            for (int x = 0; x < c.w; ++x) dp[x] = sp[x] | kOpaque;
-    } else if (c.w == kTileSize) {
-        // The board's tiles: a fixed-size copy the compiler writes out in place.
-        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
-            std::memcpy(dp, sp, sizeof(uint32_t) * kTileSize);
-    } else {
-        for (int y = 0; y < c.h; ++y, sp += img.width, dp += d.width)
-            std::memcpy(dp, sp, sizeof(uint32_t) * c.w);
-    }
+    if (opaque_[static_cast<int>(src)])
+        copy_opaque(run_of(d, img, c));
+    else
+        copy_made_opaque(run_of(d, img, c));
 }
 
 void RasterPlatform::transparent_blt(Surface s, Rect dst, SheetId src, Rect from, Rgb key) {
@@ -229,9 +235,6 @@ void RasterPlatform::alpha_blend(Surface s, Rect dst, SheetId src, Rect from, ui
 
 void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
     Image& d = target(s);
-    pending(s).before_write(
-        d, std::max(std::min(a.x, b.x), 0), std::min(std::max(a.x, b.x) + 1, d.width),
-        std::max(std::min(a.y, b.y), 0), std::min(std::max(a.y, b.y), d.height - 1), false);
     const uint32_t c = kOpaque | rgb_of(colour);
     if (a.x == b.x && a.y != b.y) {  // vertical
         if (a.x < 0 || a.x >= d.width) return;
@@ -239,6 +242,7 @@ void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
         const int last = b.y - step;
         const int y0 = std::max(std::min(a.y, last), 0);
         const int y1 = std::min(std::max(a.y, last), d.height - 1);
+        pending(s).before_write(d, a.x, a.x + 1, y0, y1, false);
         for (int y = y0; y <= y1; ++y) d.row(y)[a.x] = c;
         return;
     }
@@ -248,9 +252,13 @@ void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
         const int last = b.x - step;
         const int x0 = std::max(std::min(a.x, last), 0);
         const int x1 = std::min(std::max(a.x, last), d.width - 1);
+        pending(s).before_write(d, x0, x1 + 1, a.y, a.y, true);
         std::fill(d.row(a.y) + x0, d.row(a.y) + std::max(x0, x1 + 1), c);
         return;
     }
+    pending(s).before_write(
+        d, std::max(std::min(a.x, b.x), 0), std::min(std::max(a.x, b.x) + 1, d.width),
+        std::max(std::min(a.y, b.y), 0), std::min(std::max(a.y, b.y), d.height - 1), false);
     const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
