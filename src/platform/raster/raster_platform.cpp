@@ -113,8 +113,8 @@ ZV_WIDE_LOOP void copy_keyed_by_colour(Run r, uint32_t key) {
 // whole value (255 is odd, so there is never a tie). The sum stays below 65536,
 // so the division works on 16-bit lanes (as a multiply by a reciprocal).
 // Both sides opaque keep an opaque result; a transparent source pixel blends as
-// its colour all the same, and the result is made opaque.
-ZV_WIDE_LOOP void blend(Run r, uint16_t a) {
+// its colour all the same, and then the result is made opaque.
+ZV_WIDE_LOOP void blend(Run r, uint16_t a, bool source_opaque) {
     const uint16_t na = 255 - a;
     for (int y = 0; y < r.h; ++y, r.dp += r.dstride, r.sp += r.sstride) {
         auto* __restrict dp = reinterpret_cast<uint8_t*>(r.dp);
@@ -123,7 +123,8 @@ ZV_WIDE_LOOP void blend(Run r, uint16_t a) {
             const uint16_t v = static_cast<uint16_t>(sp[i] * a + dp[i] * na + 127);
             dp[i] = static_cast<uint8_t>(v / 255);
         }
-        for (int x = 0; x < r.w; ++x) r.dp[x] |= kOpaque;
+        if (!source_opaque)
+            for (int x = 0; x < r.w; ++x) r.dp[x] |= kOpaque;
     }
 }
 
@@ -230,7 +231,7 @@ void RasterPlatform::alpha_blend(Surface s, Rect dst, SheetId src, Rect from, ui
         blend_solid(run_of(d, img, c), lanes, static_cast<uint16_t>(255 - alpha));
         return;
     }
-    blend(run_of(d, img, c), alpha);
+    blend(run_of(d, img, c), alpha, opaque_[static_cast<int>(src)]);
 }
 
 void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
