@@ -6,6 +6,11 @@
 #include <algorithm>
 
 namespace zv::qt {
+namespace {
+
+const QString kSans = QStringLiteral("Liberation Sans");
+
+}  // namespace
 
 QFont comic_font(int pixels) {
     QFont f(QStringLiteral("Comic Neue"));
@@ -14,14 +19,14 @@ QFont comic_font(int pixels) {
 }
 
 QFont sans_font(int pixels) {
-    QFont f(QStringLiteral("Liberation Sans"));
+    QFont f(kSans);
     f.setPixelSize(pixels);
     return f;
 }
 
 void use_sans_by_default() {
     QFont f = QApplication::font();
-    f.setFamilies({QStringLiteral("Liberation Sans")});
+    f.setFamilies({kSans});
     QApplication::setFont(f);
 }
 

@@ -168,8 +168,13 @@ void RasterPlatform::set_sheet(SheetId id, const Image& picture) {
     solid_[static_cast<int>(id)] = solid_colour(s);
 }
 
+void RasterPlatform::ready(Surface s, int x0, int x1, int y0, int y1, bool covers) {
+    const auto i = static_cast<int>(s);
+    pending_[i].before_write(surfaces_[i], x0, x1, y0, y1, covers);
+}
+
 void RasterPlatform::clear(Surface s) {
-    pending(s).mark_all();
+    pending_[static_cast<int>(s)].mark_all();
 }
 
 void RasterPlatform::bit_blt(Surface s, Rect dst, SheetId src, Point from) {
@@ -177,7 +182,7 @@ void RasterPlatform::bit_blt(Surface s, Rect dst, SheetId src, Point from) {
     const Image& img = sheet(src);
     Span2D c{dst.x, dst.y, from.x, from.y, dst.w, dst.h};
     if (!clip(c, d, img)) return;
-    pending(s).before_write(d, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, true);
+    ready(s, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, true);
     if (opaque_[static_cast<int>(src)])
         copy_opaque(run_of(d, img, c));
     else
@@ -194,7 +199,7 @@ void RasterPlatform::transparent_blt(Surface s, Rect dst, SheetId src, Rect from
     if (dst.w == from.w && dst.h == from.h) {
         Span2D c{dst.x, dst.y, from.x, from.y, dst.w, dst.h};
         if (!clip(c, d, img)) return;
-        pending(s).before_write(d, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, false);
+        ready(s, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, false);
         if (by_alpha)
             copy_keyed_by_alpha(run_of(d, img, c));
         else
@@ -203,8 +208,8 @@ void RasterPlatform::transparent_blt(Surface s, Rect dst, SheetId src, Rect from
     }
     if (dst.w <= 0 || dst.h <= 0 || from.w <= 0 || from.h <= 0) return;
     auto skip = [&](uint32_t p) { return by_alpha ? (p >> 24) == 0 : (p & kRgbMask) == k; };
-    pending(s).before_write(d, std::max(dst.x, 0), std::min(dst.x + dst.w, d.width),
-                            std::max(dst.y, 0), std::min(dst.y + dst.h, d.height) - 1, false);
+    ready(s, std::max(dst.x, 0), std::min(dst.x + dst.w, d.width), std::max(dst.y, 0),
+          std::min(dst.y + dst.h, d.height) - 1, false);
     for (int y = 0; y < dst.h; ++y) {
         const int dy = dst.y + y, sy = from.y + y * from.h / dst.h;
         if (dy < 0 || dy >= d.height || sy < 0 || sy >= img.height) continue;
@@ -223,7 +228,7 @@ void RasterPlatform::alpha_blend(Surface s, Rect dst, SheetId src, Rect from, ui
     const Image& img = sheet(src);
     Span2D c{dst.x, dst.y, from.x, from.y, std::min(dst.w, from.w), std::min(dst.h, from.h)};
     if (!clip(c, d, img)) return;
-    pending(s).before_write(d, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, false);
+    ready(s, c.dx, c.dx + c.w, c.dy, c.dy + c.h - 1, false);
     if (const auto colour = solid_[static_cast<int>(src)]) {
         std::array<uint16_t, 4> lanes{};
         for (int i = 0; i < 4; ++i)
@@ -243,7 +248,7 @@ void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
         const int last = b.y - step;
         const int y0 = std::max(std::min(a.y, last), 0);
         const int y1 = std::min(std::max(a.y, last), d.height - 1);
-        pending(s).before_write(d, a.x, a.x + 1, y0, y1, false);
+        ready(s, a.x, a.x + 1, y0, y1, false);
         for (int y = y0; y <= y1; ++y) d.row(y)[a.x] = c;
         return;
     }
@@ -253,13 +258,12 @@ void RasterPlatform::line(Surface s, Point a, Point b, Rgb colour) {
         const int last = b.x - step;
         const int x0 = std::max(std::min(a.x, last), 0);
         const int x1 = std::min(std::max(a.x, last), d.width - 1);
-        pending(s).before_write(d, x0, x1 + 1, a.y, a.y, true);
+        ready(s, x0, x1 + 1, a.y, a.y, true);
         std::fill(d.row(a.y) + x0, d.row(a.y) + std::max(x0, x1 + 1), c);
         return;
     }
-    pending(s).before_write(
-        d, std::max(std::min(a.x, b.x), 0), std::min(std::max(a.x, b.x) + 1, d.width),
-        std::max(std::min(a.y, b.y), 0), std::min(std::max(a.y, b.y), d.height - 1), false);
+    ready(s, std::max(std::min(a.x, b.x), 0), std::min(std::max(a.x, b.x) + 1, d.width),
+          std::max(std::min(a.y, b.y), 0), std::min(std::max(a.y, b.y), d.height - 1), false);
     const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
     const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
     int err = dx + dy;
@@ -278,7 +282,7 @@ void RasterPlatform::box(Surface s, Point a, Point b, Rgb colour) {
     const int x0 = std::max(left, 0), x1 = std::min(right, d.width - 1);
     const int y0 = std::max(top, 0), y1 = std::min(bottom, d.height - 1);
     if (x0 > x1 || y0 > y1) return;
-    pending(s).before_write(d, x0, x1 + 1, y0, y1, true);
+    ready(s, x0, x1 + 1, y0, y1, true);
     const uint32_t c = kOpaque | rgb_of(colour);
     for (int y = y0; y <= y1; ++y) {
         uint32_t* row = d.row(y);

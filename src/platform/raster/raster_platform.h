@@ -36,7 +36,9 @@ class RasterPlatform : public Platform {
 
   private:
     Image& target(Surface s) { return surfaces_[static_cast<int>(s)]; }
-    PendingClear& pending(Surface s) { return pending_[static_cast<int>(s)]; }
+    // Readies columns [x0, x1) of rows [y0, y1] of a surface for a drawing that
+    // writes there, and that writes every pixel of them when it `covers` them.
+    void ready(Surface s, int x0, int x1, int y0, int y1, bool covers);
 
     // Mutable: reading a surface finishes its waiting clear.
     mutable std::array<Image, kSurfaceCount> surfaces_;
