@@ -5,9 +5,9 @@
 
 #include <memory>
 
+#include "computer/computer.h"
 #include "platform/quiet_platform.h"
-#include "screens/computer/computer.h"
-#include "screens/computer/computer_turn.h"
+#include "session/computer_turn.h"
 
 namespace zv::computer {
 namespace {

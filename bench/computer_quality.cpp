@@ -10,9 +10,9 @@
 #include <iostream>
 #include <string>
 
-#include "screens/computer/computer.h"
-#include "screens/computer/match.h"
-#include "screens/computer/random_player.h"
+#include "computer/computer.h"
+#include "support/match.h"
+#include "support/random_player.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "screens/computer/computer.h"
+#include "computer/computer.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/quiet_platform.h"
-#include "screens/computer/computer_turn.h"
-#include "screens/computer/match.h"
-#include "screens/computer/random_player.h"
+#include "session/computer_turn.h"
+#include "support/match.h"
+#include "support/random_player.h"
 
 namespace zv::computer {
 namespace {

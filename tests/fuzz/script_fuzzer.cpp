@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "apps/script/runner.h"
+#include "dump/state_dump.h"
 #include "random_play/sampled_paint_platform.h"
-#include "screens/state_dump.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/asset_path.h"
+#include "qt/asset_path.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/qt/changed_bands.h"
+#include "qt/changed_bands.h"
 
 #include <gtest/gtest.h>
 

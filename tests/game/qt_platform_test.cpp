@@ -1,4 +1,4 @@
-#include "platform/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/qt/after_start.h"
-#include "platform/qt/asset_path.h"
-#include "platform/qt/pointer_file.h"
-#include "platform/qt/screens_view.h"
+#include "qt/after_start.h"
+#include "qt/asset_path.h"
+#include "qt/pointer_file.h"
+#include "qt/screens_view.h"
 
 namespace zv::qt {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/screens_view.h"
+#include "qt/screens_view.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/qt/colour_box.h"
-#include "platform/qt/picture_button.h"
-#include "platform/qt/pump.h"
-#include "platform/qt/sheet_loader.h"
-#include "platform/qt/widget_kit.h"
+#include "qt/colour_box.h"
+#include "qt/picture_button.h"
+#include "qt/pump.h"
+#include "qt/sheet_loader.h"
+#include "qt/widget_kit.h"
 #include "screens/elements.h"
 #include "support/recording_platform.h"
 

@@ -1,10 +1,10 @@
-#include "platform/qt/sheet_loader.h"
+#include "qt/sheet_loader.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 
-#include "platform/qt/widget_kit.h"
+#include "qt/widget_kit.h"
 #include "support/recording_platform.h"
 
 namespace zv::qt {

@@ -1,11 +1,11 @@
-#include "platform/qt/sound.h"
+#include "qt/sound.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <filesystem>
 
-#include "platform/qt/asset_path.h"
+#include "qt/asset_path.h"
 
 namespace zv::qt {
 namespace {

@@ -1,6 +1,6 @@
-// The source tree's layers: every include points down the order
-// platform < battle < render < actions < interaction < screens < platform/qt < apps,
-// and the core below platform/qt includes neither Qt nor SDL.
+// The source tree's layers, one folder each: every include points down the order
+// platform < battle < render < actions < interaction < screens < commands < dump <
+// computer < session < qt < apps, and the core below qt includes neither Qt nor SDL.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,22 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 8> kOrder{"platform",    "battle",  "render",      "actions",
-                                                 "interaction", "screens", "platform/qt", "apps"};
-constexpr int kFirstOutsideCore = 6;  // platform/qt
+constexpr std::array<std::string_view, 12> kOrder{"platform",    "battle",  "render",   "actions",
+                                                  "interaction", "screens", "commands", "dump",
+                                                  "computer",    "session", "qt",       "apps"};
+constexpr int kFirstOutsideCore = 10;  // qt
 
-// The layer of a path relative to src/, by its longest matching folder.
+// The layer of a path relative to src/: its top folder's.
 std::optional<int> layer_of(const std::string& path) {
-    std::optional<int> best;
-    size_t best_length = 0;
-    for (size_t i = 0; i < kOrder.size(); ++i) {
-        const std::string folder = std::string(kOrder[i]) + "/";
-        if (path.starts_with(folder) && folder.size() > best_length) {
-            best = static_cast<int>(i);
-            best_length = folder.size();
-        }
-    }
-    return best;
+    const std::string top = path.substr(0, path.find('/'));
+    const auto it = std::find(kOrder.begin(), kOrder.end(), top);
+    if (it == kOrder.end() || top == path) return std::nullopt;
+    return static_cast<int>(it - kOrder.begin());
 }
 
 // Every include of the tree under `src` that breaks the layers, as
@@ -90,15 +85,16 @@ TEST(Layers, EveryIncludeOfTheTreePointsDown) {
 TEST_F(LayerFixture, AnUpwardIncludeIsFound) {
     write("battle/traps.cpp", "#include \"battle/battle.h\"\n#include \"render/draw.h\"\n");
     write("render/draw.h", "#include <cmath>\n#include \"battle/battle.h\"\n");
-    write("platform/raster/image.h", "#include \"platform/qt/view.h\"\n");
+    write("platform/raster/image.h", "#include \"qt/view.h\"\n");
     write("screens/program.cpp", "#include <QTimer>\n");
-    write("platform/qt/view.cpp", "#include <QWidget>\n#include \"screens/program.h\"\n");
-    write("apps/script/main.cpp", "#include \"platform/qt/view.h\"\n");
+    write("session/session.cpp", "#include \"commands/command.h\"\n#include \"qt/pump.h\"\n");
+    write("qt/view.cpp", "#include <QWidget>\n#include \"screens/program.h\"\n");
+    write("apps/script/main.cpp", "#include \"qt/view.h\"\n");
     auto faults = layer_faults(root);
     std::sort(faults.begin(), faults.end());
-    EXPECT_EQ(faults, (std::vector<std::string>{"battle/traps.cpp: render/draw.h",
-                                                "platform/raster/image.h: platform/qt/view.h",
-                                                "screens/program.cpp: QTimer"}));
+    EXPECT_EQ(faults, (std::vector<std::string>{
+                          "battle/traps.cpp: render/draw.h", "platform/raster/image.h: qt/view.h",
+                          "screens/program.cpp: QTimer", "session/session.cpp: qt/pump.h"}));
 }
 
 }  // namespace

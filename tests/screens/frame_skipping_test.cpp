@@ -9,11 +9,11 @@
 
 #include "battle/battle.h"
 #include "battle/floating_numbers.h"
+#include "dump/state_dump.h"
 #include "platform/quiet_platform.h"
 #include "platform/raster/raster_platform.h"
 #include "screens/elements.h"
 #include "screens/program.h"
-#include "screens/state_dump.h"
 
 namespace zv {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <sstream>
 
-#include "screens/state_dump.h"
+#include "dump/state_dump.h"
 
 namespace zv::script {
 namespace {

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "apps/script/runner.h"
-#include "platform/qt/screens_view.h"
-#include "platform/qt/sheet_loader.h"
+#include "qt/screens_view.h"
+#include "qt/sheet_loader.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "apps/script/state_set.h"
-#include "screens/computer/computer.h"
-#include "screens/computer/computer_turn.h"
-#include "screens/script_text.h"
-#include "screens/state_dump.h"
+#include "commands/script_text.h"
+#include "computer/computer.h"
+#include "dump/state_dump.h"
+#include "dump/state_set.h"
+#include "session/computer_turn.h"
 
 namespace zv::script {
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "apps/script/script_platform.h"
-#include "screens/dispatcher.h"
+#include "session/dispatcher.h"
 
 namespace zv::script {
 

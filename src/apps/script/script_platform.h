@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "dump/json.h"
 #include "platform/raster/raster_platform.h"
-#include "screens/json.h"
 
 namespace zv::script {
 

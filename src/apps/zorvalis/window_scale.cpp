@@ -3,7 +3,7 @@
 #include <QScreen>
 
 #include "apps/zorvalis/command_line.h"
-#include "platform/qt/livello_window.h"
+#include "qt/livello_window.h"
 
 namespace zv::app {
 namespace {

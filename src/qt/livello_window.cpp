@@ -1,0 +1,216 @@
+#include "qt/livello_window.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <cmath>
+
+#include "platform/version.h"
+#include "qt/pointer_file.h"
+#include "qt/sheet_loader.h"
+#include "qt/widget_kit.h"
+
+namespace zv::qt {
+namespace {
+
+const QColor kPanelBlue(192, 192, 255);
+
+constexpr std::array<int, 6> kSlotTop{16, 120, 216, 312, 408, 504};
+
+struct PanelIcon {
+    const char* name;
+    QRect place;
+    const char* tooltip;
+};
+
+const std::array<PanelIcon, 4> kPanelIcons{{
+    {"Picture37", {8, 104, 25, 24}, "Punti Vita : HP . Se arrivano a 0 il vostro mago è morto!"},
+    {"Picture38",
+     {8, 128, 32, 32},
+     "Punti Mana : MP . Servono per lanciare le magie... senza mana il mago non puo' lanciare "
+     "magie.. è consigliabile meditare se questo valore è prossimo allo zero."},
+    {"Picture19",
+     {8, 168, 32, 32},
+     "Resistenza Fisica (Robustezza) : Indica quanto è resistente il mago agli attacchi fisici. "
+     "Piu' è alto il valore meno danno fisico subira' il mago."},
+    {"Picture21",
+     {64, 168, 32, 32},
+     "Resistenza Magica : Indica quanto è resistente il mago agli attacchi magici. Piu' è alto "
+     "il valore meno danno da magia subira' il mago."},
+}};
+
+// The status panel's bars fill on a dark track: hit points in red, mana in blue.
+const char* kBarStyle =
+    "QProgressBar { border: 1px solid #5a5a6e; background: #1c1c24; }"
+    "QProgressBar#Hpbar::chunk { background: #dc3c32; }"
+    "QProgressBar#MpBar::chunk { background: #3c82f0; }";
+
+// "Passa turno": a flat face in its own colour inside a raised frame that
+// sinks while the button is held down.
+const char* kPassFaceStyle =
+    "QPushButton { background-color: rgb(128, 128, 255); color: black;"
+    " border: 2px outset rgb(128, 128, 255); }"
+    "QPushButton:pressed { border-style: inset; }";
+
+QColor to_qcolor(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+void set_bar(QProgressBar* bar, const ProgressBar& model) {
+    const int max = static_cast<int>(std::lround(std::max(model.max, 0.0)));
+    // A range of 0..0 would make the bar a busy indicator; an empty bar of 1 looks the same.
+    bar->setRange(0, std::max(max, 1));
+    bar->setValue(static_cast<int>(std::lround(model.shown())));
+}
+
+}  // namespace
+
+LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
+    : ScreenWindow(gate, Window::Livello) {
+    setObjectName(QStringLiteral("Livello"));
+    make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
+                      kLivelloSize, true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    board_ = new BoardView(raster, this);
+    board_->setObjectName(QStringLiteral("P"));
+    board_->move(112, 8);
+    board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
+    board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
+    board_->on_painted = [this] { stats_.board_painted(); };
+    // Under the opaque board the background never shows: only the rest is kept,
+    // a byte a pixel where its few colours allow.
+    const QImage background =
+        with_palette(screen_image(QStringLiteral("sfondo_livello"), kLivelloSize));
+    for (const QRect& part : QRegion(background.rect()).subtracted(board_->geometry()))
+        background_.emplace_back(part.topLeft(), background.copy(part));
+
+    build_portrait_column(raster);
+    build_status_panel(raster);
+    build_elements();
+}
+
+void LivelloWindow::build_portrait_column(const RasterPlatform& raster) {
+    for (int k = 0; k < 6; ++k) {
+        const int top = kSlotTop[k];
+        Shape1_[k] = new ColourBox(Qt::red, {32, top, 49, 57}, this);
+        Shape1_[k]->setObjectName(QStringLiteral("Shape1_%1").arg(k + 1));
+        magoz_[k] = new SurfaceView(raster, magoz(k), true, this);
+        magoz_[k]->setObjectName(QStringLiteral("magoz%1").arg(k));
+        magoz_[k]->move(40, top + 8);
+        nome_[k] =
+            make_label(this, {-8, top + 56, 129, k == 0 ? 33 : 25}, QStringLiteral("Salvorn"),
+                       comic_font(19), Qt::AlignHCenter, Qt::white);
+        nome_[k]->setObjectName(QStringLiteral("nome%1").arg(k));
+    }
+}
+
+void LivelloWindow::build_status_panel(const RasterPlatform& raster) {
+    auto* panel = new QWidget(this);
+    panel->setGeometry(608, 8, 129, 201);
+    paint_background(panel, Qt::black);
+
+    icona_ = new SurfaceView(raster, Surface::icona, true, panel);
+    icona_->setObjectName(QStringLiteral("icona"));
+    icona_->move(48, 0);
+
+    const QFont small = sans_font(11);
+    auto label = [&](const char* name, QRect place, const char* text, const QFont& font,
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+        QLabel* l = make_label(panel, place, QString::fromUtf8(text), font, align, Qt::white);
+        l->setObjectName(QString::fromUtf8(name));
+        return l;
+    };
+    Label5_ = label("Label5", {0, 32, 129, 41}, "Salvorn", comic_font(27), Qt::AlignHCenter);
+    label_tipo_mago_ = label("label_tipo_mago", {0, 72, 129, 25}, "Mago del fuoco", comic_font(16),
+                             Qt::AlignHCenter);
+
+    for (const auto& icon : kPanelIcons) {
+        auto* b =
+            new PictureButton(screen_picture(icon.name, icon.place.size()), icon.place, panel);
+        b->setObjectName(QString::fromUtf8(icon.name));
+        b->setToolTip(wrap_words(icon.tooltip));
+    }
+
+    auto bar = [&](const char* name, int y) {
+        auto* b = new QProgressBar(panel);
+        b->setObjectName(QString::fromUtf8(name));
+        b->setGeometry(40, y, 73, 9);
+        b->setTextVisible(false);
+        b->setStyleSheet(QString::fromUtf8(kBarStyle));
+        return b;
+    };
+    Hpbar_ = bar("Hpbar", 104);
+    MpBar_ = bar("MpBar", 136);
+
+    Label6_ = label("Label6", {40, 112, 32, 13}, "100", small);
+    label("Label11", {72, 112, 16, 13}, "/", small);
+    Label8_ = label("Label8", {88, 112, 33, 13}, "100", small);
+    Label1_ = label("Label1", {40, 144, 32, 13}, "100", small);
+    label("Label3", {72, 144, 16, 13}, "/", small);
+    Label4_ = label("Label4", {88, 144, 33, 13}, "100", small);
+    label_difesa_fisica_ = label("label_difesa_fisica", {40, 176, 24, 13}, "5", small);
+    label_difesa_magica_ = label("label_difesa_magica", {104, 176, 25, 13}, "5", small);
+}
+
+void LivelloWindow::build_elements() {
+    // The lavender grounds of the action panel and of the spell row.
+    new ColourBox(kPanelBlue, {600, 216, 145, 89}, this);
+    new ColourBox(kPanelBlue, {600, 312, 145, 49}, this);
+    const QCursor hand = hand_pointer();
+    for (const Element& e : elements()) {
+        if (e.screen != Window::Livello) continue;
+        if (!e.caption.empty()) {
+            element_button(e, this, sans_font(21))
+                ->setStyleSheet(QString::fromUtf8(kPassFaceStyle));
+            continue;
+        }
+        // A picture is drawn from its element's name; a spell icon's from magia_I.
+        const QString picture =
+            e.index < 0 ? qstr(e.name) : QStringLiteral("magia_%1").arg(e.index);
+        auto* b = new PictureButton(screen_picture(picture, {e.place.w, e.place.h}),
+                                    element_place(e), this);
+        b->setObjectName(element_object_name(e));
+        if (!e.tooltip.empty()) b->setToolTip(wrap_words(e.tooltip));
+        b->setCursor(hand);
+        b->on_click = [this, &e] { gate_.click(e); };
+        if (e.index >= 0) magia_[e.index] = b;
+    }
+}
+
+void LivelloWindow::refresh(const LivelloScreen& s) {
+    set_text(Label1_, qstr(s.Label1));
+    set_text(Label4_, qstr(s.Label4));
+    set_text(Label5_, qstr(s.Label5));
+    set_text(Label6_, qstr(s.Label6));
+    set_text(Label8_, qstr(s.Label8));
+    set_text(label_tipo_mago_, qstr(s.label_tipo_mago));
+    set_text(label_difesa_fisica_, qstr(s.label_difesa_fisica));
+    set_text(label_difesa_magica_, qstr(s.label_difesa_magica));
+    set_bar(Hpbar_, s.Hpbar);
+    set_bar(MpBar_, s.MpBar);
+    for (int i = 0; i < kSpellIcons; ++i) {
+        magia_[i]->move(s.magia_left[i], s.magia_top[i]);
+        magia_[i]->setVisible(s.magia_visible[i]);
+    }
+    for (int k = 0; k < 6; ++k) {
+        set_text(nome_[k], qstr(s.nome[k]));
+        Shape1_[k]->set_colours(to_qcolor(s.Shape1_fill[k]), to_qcolor(s.Shape1_border[k]));
+    }
+}
+
+void LivelloWindow::show_surface(Surface s) {
+    if (s == Surface::P)
+        board_->show_changes();
+    else if (s == Surface::icona)
+        icona_->show_changes();
+    else
+        magoz_[static_cast<int>(s) - static_cast<int>(Surface::magoz0)]->show_changes();
+}
+
+void LivelloWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(192, 192, 255));
+    for (const auto& [at, part] : background_) painter.drawImage(at, part);
+}
+
+}  // namespace zv::qt

@@ -1,0 +1,28 @@
+#include "qt/picture_button.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zv::qt {
+
+PictureButton::PictureButton(const QPixmap& picture, QRect place, QWidget* parent)
+    : QWidget(parent), picture_(picture) {
+    setGeometry(place);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent*) {
+    double_press_ = true;
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
+    const bool ends_double_click = double_press_;
+    double_press_ = false;
+    if (ends_double_click) return;
+    if (on_click && rect().contains(event->position().toPoint())) on_click();
+}
+
+}  // namespace zv::qt

@@ -1,0 +1,26 @@
+#include "qt/screen_window.h"
+
+#include <QCloseEvent>
+
+#include "qt/widget_kit.h"
+#include "screens/elements.h"
+
+namespace zv::qt {
+
+ScreenWindow::ScreenWindow(InputGate& gate, Window id) : gate_(gate), id_(id) {}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+    gate_.submit(Command::close(id_));
+    event->accept();
+}
+
+QPushButton* ScreenWindow::element_button(const Element& e, QWidget* parent, const QFont& font) {
+    QRect place = element_place(e);
+    if (parent != this) place.translate(-parent->pos());
+    auto* button = make_button(parent, place, qstr(e.caption), font);
+    button->setObjectName(element_object_name(e));
+    connect(button, &QPushButton::clicked, this, [this, &e] { gate_.click(e); });
+    return button;
+}
+
+}  // namespace zv::qt
