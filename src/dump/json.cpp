@@ -25,9 +25,30 @@ const Json* Json::at(long i) const {
     return nullptr;
 }
 
+namespace {
+
+void escape(std::string& out, unsigned code) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "\\u%04x", code);
+    out += buf;
+}
+
+}  // namespace
+
+// A byte that is not part of UTF-8 text is written as the replacement
+// character's escape, so that the JSON stays valid whatever a text holds.
 std::string json_string(std::string_view s) {
     std::string out = "\"";
-    for (const char c : s) {
+    while (!s.empty()) {
+        const char c = s.front();
+        const size_t n = utf8_sequence(s);
+        if (n > 1) {
+            out.append(s.substr(0, n));
+            s.remove_prefix(n);
+            continue;
+        }
+        s.remove_prefix(1);
+        const auto byte = static_cast<unsigned char>(c);
         switch (c) {
             case '"':
                 out += "\\\"";
@@ -45,13 +66,12 @@ std::string json_string(std::string_view s) {
                 out += "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
+                if (n == 0)
+                    escape(out, 0xFFFD);
+                else if (byte < 0x20)
+                    escape(out, byte);
+                else
                     out += c;
-                }
         }
     }
     return out + "\"";

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,12 +18,21 @@ constexpr int kLeastDepth = 16;
 QtMessageHandler previous_handler = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held_notes;
 
+// What Qt said of the display, on one line: its warnings, else its last word.
+QString qt_said(const QString& last_word) {
+    QStringList said;
+    for (const auto& [type, msg] : held_notes)
+        if (type == QtWarningMsg || type == QtCriticalMsg) said << msg.section(u'\n', 0, 0);
+    if (said.isEmpty()) said << last_word.section(u'\n', 0, 0);
+    return said.join(QStringLiteral("; ")).left(300);
+}
+
 void watch_handler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtFatalMsg) {
-        std::fputs(
-            "zorvalis: no display could be opened; run the game in a graphical session "
-            "(DISPLAY is not set or its server does not answer).\n",
-            stderr);
+        std::fprintf(stderr,
+                     "zorvalis: no display could be opened (Qt: %s); run the game in a graphical "
+                     "session (DISPLAY is not set or its server does not answer).\n",
+                     qt_said(msg).toLocal8Bit().constData());
         std::fflush(stderr);
         std::_Exit(1);
     }

@@ -53,17 +53,44 @@ TEST(CommandLine, SeedReadsAsTheRunnersSeedDoes) {
     // A negative seed wraps as the runner's does.
     EXPECT_EQ(options(parse({"--seed", "-1"})).seed, UINT64_MAX);
     EXPECT_EQ(options(parse({"--seed", "9223372036854775807"})).seed, 9223372036854775807u);
+    // One seed type end to end: what the game writes back reads again.
+    EXPECT_EQ(options(parse({"--seed", "18446744073709551615"})).seed, UINT64_MAX);
+    EXPECT_EQ(options(parse({"--seed", "-9223372036854775808"})).seed, uint64_t{1} << 63);
+}
+
+TEST(CommandLine, FileNamesKeepTheirBytes) {
+    char program[] = "zorvalis";
+    char record[] = "--record";
+    char latin1[] = "partita-\xe8-\xff.zvs";
+    char dump[] = "--dump-on-exit=fine-\xc3\xa8.json";
+    char* argv[] = {program, record, latin1, dump};
+    std::ostringstream out, err;
+    const ParsedCommandLine parsed = parse_command_line(read_arguments(4, argv), {}, out, err);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << err.str();
+    EXPECT_EQ(std::get<Options>(parsed).record, latin1);
+    EXPECT_EQ(std::get<Options>(parsed).dump_on_exit, "fine-\xc3\xa8.json");
 }
 
 TEST(CommandLine, MistakesEndWithStatusTwoAndOneLine) {
     const QStringList cases[] = {
-        {"--bogus"},         {"-x"},
-        {"stray"},           {"--seed"},
-        {"--seed", "x"},     {"--seed", "1.5"},
-        {"--seed", "+3"},    {"--seed", "9223372036854775808"},
-        {"--scale", "0"},    {"--scale", "9"},
-        {"--scale", ""},     {"--computer", "0"},
-        {"--computer", "3"}, {"--computer", "one"},
+        {"--bogus"},
+        {"-x"},
+        {"stray"},
+        {"--seed"},
+        {"--seed", "x"},
+        {"--seed", "1.5"},
+        {"--seed", "+3"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "-9223372036854775809"},
+        {"--record", ""},
+        {"--dump-on-exit="},
+        {"--replay", ""},
+        {"--scale", "0"},
+        {"--scale", "9"},
+        {"--scale", ""},
+        {"--computer", "0"},
+        {"--computer", "3"},
+        {"--computer", "one"},
     };
     for (const QStringList& args : cases) {
         const Outcome o = parse(args);

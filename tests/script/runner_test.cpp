@@ -11,9 +11,8 @@ namespace zv::script {
 namespace {
 
 // The runner with a screenshot that only notes the file it was asked for.
-class RunnerTest : public ::testing::Test {
-  protected:
-    RunnerTest()
+struct Scripted {
+    Scripted()
         : platform([this] { return session->now(); }),
           session(std::make_unique<Session>(platform)),
           program(&session->program()),
@@ -40,6 +39,8 @@ class RunnerTest : public ::testing::Test {
     std::vector<std::string> shots;
     Runner runner;
 };
+
+class RunnerTest : public ::testing::Test, public Scripted {};
 
 TEST_F(RunnerTest, SeedStartsTheProgramAndTheDumpHasEveryKey) {
     ok({"seed 5"});
@@ -244,6 +245,36 @@ TEST_F(RunnerTest, ClicksReachTheirScreens) {
     EXPECT_EQ(program->gruppo.Text1, "");
     EXPECT_EQ(program->gruppo.membri[1].nome, "Mago 1");
     EXPECT_EQ(shots, std::vector<std::string>{"/tmp/x.png"});
+}
+
+TEST_F(RunnerTest, AReceivedRecordingHoldsOnlyTheWordsOfARecording) {
+    for (std::string_view line : {"seed 5", "advance 10", "press 10 10", "hover 20 20",
+                                  "click Picture8", "type gruppo.Text1(0) Ada", "close gruppo"})
+        EXPECT_FALSE(runner.run_line(line, true)) << line;
+    EXPECT_TRUE(runner.ended());
+
+    Scripted fresh;
+    for (std::string_view line :
+         {"screenshot /tmp/received.png", "set danno 5", "dump", "log", "computer 2", "jump"}) {
+        const auto error = fresh.runner.run_line(line, true);
+        ASSERT_TRUE(error) << line;
+        EXPECT_EQ(error->rfind("not a line of a recording: ", 0), 0u) << *error;
+    }
+    EXPECT_TRUE(fresh.shots.empty());
+    EXPECT_EQ(fresh.out.str(), "");
+}
+
+TEST_F(RunnerTest, EverySeedTheGameWritesReadsBack) {
+    ok({"seed -1"});
+    const std::string board = ok({"dump occupante"});
+    Scripted again;
+    again.ok({"seed 18446744073709551615"});
+    EXPECT_EQ(again.ok({"dump occupante"}), board);
+}
+
+TEST_F(RunnerTest, TextThatIsNotUtf8DumpsAsValidJson) {
+    ok({"seed 1", "type gruppo.Text1(0) a\xff\xc3\xa9\xed\xa0\x80\x01z"});
+    EXPECT_EQ(ok({"dump gruppo.Text1"}), "\"a\\ufffd\xc3\xa9\\ufffd\\ufffd\\ufffd\\u0001z\"\n");
 }
 
 TEST_F(RunnerTest, ClosingEndsTheProgram) {

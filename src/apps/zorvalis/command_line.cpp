@@ -2,14 +2,50 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <charconv>
 #include <iostream>
 
+#include "commands/script_reader.h"
+#include "commands/script_text.h"
 #include "platform/version.h"
 
 namespace zv::app {
 namespace {
+
+// A byte outside UTF-8 text stands in a QString as a lone low surrogate
+// U+DC80 to U+DCFF, so that a file name comes back byte for byte.
+constexpr char16_t kRawByte = 0xDC00;
+
+// The bytes of an argument as given.
+std::string raw(const QString& text) {
+    std::string out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= kRawByte + 0x80 && c <= kRawByte + 0xFF) {
+            out += static_cast<char>(c - kRawByte);
+            continue;
+        }
+        const qsizetype n = QChar::isHighSurrogate(c) && i + 1 < text.size() ? 2 : 1;
+        out += text.mid(i, n).toStdString();
+        i += n - 1;
+    }
+    return out;
+}
+
+QString argument(std::string_view bytes) {
+    QString out;
+    while (!bytes.empty()) {
+        const size_t n = utf8_sequence(bytes);
+        if (n == 0) {
+            out += QChar(static_cast<char16_t>(kRawByte + static_cast<unsigned char>(bytes[0])));
+            bytes.remove_prefix(1);
+        } else {
+            out += QString::fromUtf8(bytes.data(), static_cast<qsizetype>(n));
+            bytes.remove_prefix(n);
+        }
+    }
+    return out;
+}
 
 // A whole number written in digits alone, with an optional leading minus.
 std::optional<int64_t> whole(const QString& text) {
@@ -92,9 +128,9 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
 
     Options options;
     if (parser.isSet(seed)) {
-        const auto n = whole(parser.value(seed));
-        if (!n) return mistake(QStringLiteral("--seed takes a whole number."));
-        options.seed = static_cast<uint64_t>(*n);
+        options.seed = parse_seed(parser.value(seed).toStdString());
+        if (!options.seed)
+            return mistake(QStringLiteral("--seed takes a whole number from -2^63 to 2^64 - 1."));
     }
     // An empty ZORVALIS_SCALE counts as unset.
     const QString scale_text = parser.isSet(scale) ? parser.value(scale) : scale_variable;
@@ -113,15 +149,25 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
             return mistake(QStringLiteral("--computer takes the team 1 or 2, not '%1'.")
                                .arg(parser.value(computer)));
     }
-    options.record = QFile::encodeName(parser.value(record)).toStdString();
-    options.dump_on_exit = QFile::encodeName(parser.value(dump)).toStdString();
-    options.replay = QFile::encodeName(parser.value(replay)).toStdString();
+    for (const auto& [option, field] : {std::pair{&record, &options.record},
+                                        {&dump, &options.dump_on_exit},
+                                        {&replay, &options.replay}}) {
+        if (!parser.isSet(*option)) continue;
+        *field = raw(parser.value(*option));
+        if (field->empty())
+            return mistake(QStringLiteral("--%1 takes a file name.").arg(option->names().first()));
+    }
     return options;
 }
 
-ParsedCommandLine read_command_line(int argc, char** argv) {
+QStringList read_arguments(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) arguments << argument(argv[i]);
+    return arguments;
+}
+
+ParsedCommandLine read_command_line(int argc, char** argv) {
+    const QStringList arguments = read_arguments(argc, argv);
     // The help names the program as it was called; Qt takes that from an
     // application object, which must not see the game's options.
     int one = 1;

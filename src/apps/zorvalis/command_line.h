@@ -39,6 +39,10 @@ using ParsedCommandLine = std::variant<Options, int>;
 ParsedCommandLine parse_command_line(const QStringList& arguments, const QString& scale_variable,
                                      std::ostream& out, std::ostream& err);
 
+// The program's arguments as the parser takes them: the bytes of a file name
+// that is not UTF-8 come back in the options as they were given.
+QStringList read_arguments(int argc, char** argv);
+
 // The same for the program's own arguments and environment, printing to the
 // standard streams. Call before any Qt application exists.
 ParsedCommandLine read_command_line(int argc, char** argv);
