@@ -60,6 +60,10 @@ class LineReader {
 
 // A text for an error line: control bytes are written as \xHH, and a long
 // text is cut to its first `longest` bytes.
-std::string shown(std::string_view text, size_t longest = 80);
+std::string shown(std::string_view text, size_t longest = 200);
+// The same for a file's name, which is cut only when far longer than any path.
+inline std::string shown_name(std::string_view name) {
+    return shown(name, 1024);
+}
 
 }  // namespace zv

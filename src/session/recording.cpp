@@ -104,9 +104,9 @@ std::variant<Recording, std::string> read_recording_file(const std::string& path
     // A folder opens like a file on some systems, then reads as empty.
     std::error_code ec;
     if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) return "cannot read " + shown(path);
+    if (!in.is_open()) return "cannot read " + shown_name(path);
     auto read = read_recording(in);
-    if (auto* error = std::get_if<std::string>(&read)) return shown(path) + ": " + *error;
+    if (auto* error = std::get_if<std::string>(&read)) return shown_name(path) + ": " + *error;
     return read;
 }
 

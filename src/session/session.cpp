@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "battle/level_setup.h"
+#include "commands/script_reader.h"
 #include "dump/state_dump.h"
 #include "session/whole_file.h"
 
@@ -115,8 +116,8 @@ void Session::check_recording() {
 void Session::fail(const std::string& file, const std::string& why) {
     failed_ = true;
     if (setup_.errors)
-        *setup_.errors << "zorvalis: cannot write " << file << (why.empty() ? "" : ": ") << why
-                       << std::endl;
+        *setup_.errors << "zorvalis: cannot write " << shown_name(file) << (why.empty() ? "" : ": ")
+                       << why << std::endl;
 }
 
 }  // namespace zv

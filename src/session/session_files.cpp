@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands/script_reader.h"
 #include "session/whole_file.h"
 
 namespace zv {
@@ -21,9 +22,9 @@ std::variant<OpenedFiles, std::string> open_session_files(const SessionFiles& fi
     OpenedFiles opened;
     if (!files.record.empty()) {
         if (!files.replay.empty() && same_file(files.record, files.replay))
-            return "--record and --replay name the same file: " + files.record;
+            return "--record and --replay name the same file: " + shown_name(files.record);
         if (!files.dump_on_exit.empty() && same_file(files.record, files.dump_on_exit))
-            return "--record and --dump-on-exit name the same file: " + files.record;
+            return "--record and --dump-on-exit name the same file: " + shown_name(files.record);
     }
     if (!files.replay.empty()) {
         auto read = read_recording_file(files.replay);
@@ -32,7 +33,7 @@ std::variant<OpenedFiles, std::string> open_session_files(const SessionFiles& fi
     }
     if (!files.dump_on_exit.empty())
         if (auto why = unwritable(files.dump_on_exit))
-            return "cannot write " + files.dump_on_exit + ": " + *why;
+            return "cannot write " + shown_name(files.dump_on_exit) + ": " + *why;
     if (!files.record.empty()) {
         if (auto why = unwritable(files.record))
             return "cannot write " + files.record + ": " + *why;

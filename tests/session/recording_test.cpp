@@ -79,7 +79,7 @@ TEST(Recording, ReadingSaysWhichLineIsWrong) {
         {"seed 5\n" + std::string(kLongestLine + 1, 'x') + "\n",
          "error: 2: the line is longer than 4096 bytes"},
         {"seed 5\nclick " + std::string(4000, 'y') + "\n",
-         "error: 2: unknown element: " + std::string(63, 'y') + "..."},
+         "error: 2: unknown element: " + std::string(183, 'y') + "..."},
     };
     for (const auto& [text, error] : cases) {
         std::istringstream in(text);

@@ -32,7 +32,7 @@ std::unique_ptr<std::ifstream> open_script(const char* path) {
     std::error_code ec;
     if (!std::filesystem::is_directory(path, ec)) file->open(path, std::ios::binary);
     if (file->is_open()) return file;
-    std::cerr << "error: cannot read " << zv::shown(path) << '\n';
+    std::cerr << "error: cannot read " << zv::shown_name(path) << '\n';
     return nullptr;
 }
 
@@ -43,7 +43,7 @@ Outcome run_lines(zv::script::Runner& runner, zv::LineReader& reader, bool recei
     while (const auto line = reader.next()) {
         if (const auto error = runner.run_line(*line, received)) {
             std::cout.flush();
-            std::cerr << "error: " << reader.number() << ": " << zv::shown(*error, 200) << '\n';
+            std::cerr << "error: " << reader.number() << ": " << zv::shown(*error) << '\n';
             return Outcome::malformed;
         }
         if (runner.ended()) {
