@@ -8,8 +8,8 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh run build
 mkdir -p build
 log=build/build.log
-[ -x build/zorvalis ] || echo "The first build takes about 3 minutes on two idle cores, longer on a busy machine;" \
-    "later ones rebuild only what changed."
+[ -x build/zorvalis ] || echo "The first build takes about 3 minutes on two idle cores," \
+    "longer on a busy machine; later ones rebuild only what changed."
 fail() {
     grep -E -A5 'error|Error|FAILED' "$log" | head -n 40 || tail -n 40 "$log"
     echo "The build failed; all of its output is in $log." >&2
