@@ -9,28 +9,35 @@ cd "$(dirname "$0")"
 ./tools/install-deps.sh run build test
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=ON
+# The package test makes a .deb, which names a maintainer: a test build's own,
+# unless one is given.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=ON \
+    "-DZV_MAINTAINER=${ZV_MAINTAINER:-Zorvalis test build <test-build@zorvalis.invalid>}"
 cmake --build build -j "$jobs"
 status=0
 ctest --test-dir build -j "$jobs" --output-on-failure || status=$?
 
 # The form of the code: clang-format in check mode, then clang-tidy with the
 # repo's checks over every source of src/ (headers through their includers),
-# each failing on any finding.
+# each failing on any finding. clang-tidy runs beside the sanitized build below.
 mapfile -t sources < <(find src -name '*.h' -o -name '*.cpp' | sort)
 clang-format --dry-run --Werror "${sources[@]}" || status=$?
-if ! run-clang-tidy -p build -quiet -j "$jobs" "$PWD/src/" >build/clang-tidy.log 2>&1; then
-    grep -E 'warning:|error:' build/clang-tidy.log || tail -n 20 build/clang-tidy.log
-    status=1
-fi
+run-clang-tidy -p build -quiet -j "$jobs" "$PWD/src/" >build/clang-tidy.log 2>&1 &
+tidy_pid=$!
 
 # Everything again under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # scenario runner and its scripts included; the tests that need a real X server
 # or preload a leak checker of their own run in the plain build only. The
 # libraries under the game keep a few caches for the life of the process.
+# A unity build: each compiler run takes several sources, and parses their
+# shared headers once.
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZV_CORE_ONLY=OFF \
-    -DZV_SANITIZE=ON
+    -DZV_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON
 cmake --build build/sanitize -j "$jobs"
+if ! wait "$tidy_pid"; then
+    grep -E 'warning:|error:' build/clang-tidy.log || tail -n 20 build/clang-tidy.log
+    status=1
+fi
 LSAN_OPTIONS="suppressions=$PWD/tests/game/lsan.supp:print_suppressions=0" \
     ctest --test-dir build/sanitize -j "$jobs" -LE 'window|lsan-preload' --output-on-failure ||
     status=$?
