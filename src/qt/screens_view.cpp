@@ -1,7 +1,10 @@
 #include "qt/screens_view.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 
+#include "qt/accessibility.h"
+#include "qt/game_texts.h"
 #include "qt/gruppo_window.h"
 #include "qt/livello_window.h"
 #include "qt/sheet_loader.h"
@@ -57,7 +60,7 @@ QWidget* Screens::window(Window w) {
     } else if (w == Window::grafica) {
         grafica_ = std::make_unique<QWidget>();
         grafica_->setObjectName(QStringLiteral("grafica"));
-        grafica_->setWindowTitle(QStringLiteral("Se Mi Vedi è un BUG!"));
+        grafica_->setWindowTitle(game_text("Se Mi Vedi è un BUG!"));
         win = grafica_.get();
     }
     if (win) give_icon(win);
@@ -72,6 +75,12 @@ void Screens::refresh() {
     for (Window w : kWindows)
         if (program_.state(w) == WindowState::Visible) window(w);
     livello_->refresh(program_.battle.screen);
+    // Words for a screen reader, only while one listens.
+    if (QAccessible::isActive()) {
+        const QString words = board_description(program_.battle, std::nullopt);
+        if (livello_->board()->accessibleDescription() != words)
+            livello_->board()->setAccessibleDescription(words);
+    }
     if (gruppo_) gruppo_->refresh(program_.gruppo);
     for (Window w : kWindows) {
         QWidget* win = built(w);

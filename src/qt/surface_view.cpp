@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "qt/changed_bands.h"
+#include "qt/sharp_image.h"
 #include "qt/sheet_loader.h"
 
 namespace zv::qt {
@@ -26,9 +27,12 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
     const Image& now = image();
-    const QRect part =
-        event->rect().translated(-inset_, -inset_) & QRect(0, 0, now.width, now.height);
-    painter.drawImage(part.topLeft() + QPoint(inset_, inset_), view_of(now), part);
+    const QRect whole(0, 0, now.width, now.height);
+    QRect part = event->rect().translated(-inset_, -inset_) & whole;
+    // Between whole scales a part that starts on a screen pixel is reduced alike
+    // wherever it lies: the repainted pieces meet without a seam.
+    if (between_whole_scales(devicePixelRatioF())) part = on_whole_runs(part, whole);
+    draw_sharp(painter, part.topLeft() + QPoint(inset_, inset_), view_of(now), part);
 }
 
 BoardView::BoardView(const RasterPlatform& raster, QWidget* parent)

@@ -9,21 +9,35 @@
 #include <string_view>
 
 #include "apps/script/runner.h"
+#include "qt/game_texts.h"
+#include "qt/language.h"
 #include "qt/screens_view.h"
 #include "qt/sheet_loader.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zorvalis-script [FILE]\n"
+    "usage: zorvalis-script [--language CODE] [FILE]\n"
     "Runs the game headless on a virtual clock, one command per line, read from\n"
-    "FILE, or from standard input when FILE is absent or -.\n"
+    "FILE, or from standard input when FILE is absent or -. --language shows the\n"
+    "game's texts in CODE: it (the default) or en.\n"
     "Exit status: 0 when every command ran, 1 at a malformed command, 2 when FILE\n"
     "cannot be read.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string_view language = "it";
+    if (argc >= 3 && std::string_view(argv[1]) == "--language") {
+        language = argv[2];
+        if (language != "it" && language != "en") {
+            std::cerr << kUsage;
+            return 2;
+        }
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     const std::string_view arg = argc == 2 ? argv[1] : "-";
     if (arg == "--help") {
         std::cout << kUsage;
@@ -52,9 +66,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
+    zv::qt::use_language(
+        QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
 
     std::unique_ptr<zv::Program> program;
     zv::script::ScriptPlatform platform([&] { return program->battle.timers.now(); });
+    platform.set_language(
+        [](std::string_view text) { return zv::qt::game_text(text).toStdString(); });
     zv::qt::load_sheets(platform);
     program = std::make_unique<zv::Program>(platform);
     // Frames are painted only for a screenshot.

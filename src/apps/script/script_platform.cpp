@@ -22,7 +22,7 @@ void ScriptPlatform::use_pointer(PointerKind kind) {
 }
 
 void ScriptPlatform::message_box(std::string_view text) {
-    events_.push_back(event().add("message", text));
+    events_.push_back(event().add("message", words_ ? words_(text) : std::string(text)));
 }
 
 void ScriptPlatform::note_input(std::string_view command) {
