@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>HelpWindow</name>
-    <message>
-        <source>Zorvalis - Aiuto</source>
-        <translation>Zorvalis - Help</translation>
-    </message>
-    <message>
-        <source>Aiuto</source>
-        <translation>Help</translation>
-    </message>
-</context>
-<context>
     <name>game</name>
     <message>
         <source>Passa turno</source>
@@ -357,9 +346,26 @@
         <source>Campo di battaglia</source>
         <translation>Battle board</translation>
     </message>
-</context>
-<context>
-    <name>zv::qt</name>
+    <message>
+        <source>%1, %2, squadra %3, punti vita %4 su %5, mana %6 su %7</source>
+        <translation>%1, %2, team %3, hit points %4 of %5, mana %6 of %7</translation>
+    </message>
+    <message>
+        <source>Mago scelto: %1.</source>
+        <translation>Selected wizard: %1.</translation>
+    </message>
+    <message>
+        <source>Nessun mago scelto.</source>
+        <translation>No wizard selected.</translation>
+    </message>
+    <message>
+        <source>Cursore: colonna %1, riga %2</source>
+        <translation>Cursor: column %1, row %2</translation>
+    </message>
+    <message>
+        <source>, casella libera.</source>
+        <translation>, empty cell.</translation>
+    </message>
     <message>
         <source>Regole in breve</source>
         <translation>The rules in short</translation>
@@ -385,24 +391,12 @@
         <translation>The keys</translation>
     </message>
     <message>
-        <source>%1, %2, squadra %3, punti vita %4 su %5, mana %6 su %7</source>
-        <translation>%1, %2, team %3, hit points %4 of %5, mana %6 of %7</translation>
+        <source>Zorvalis - Aiuto</source>
+        <translation>Zorvalis - Help</translation>
     </message>
     <message>
-        <source>Mago scelto: %1.</source>
-        <translation>Selected wizard: %1.</translation>
-    </message>
-    <message>
-        <source>Nessun mago scelto.</source>
-        <translation>No wizard selected.</translation>
-    </message>
-    <message>
-        <source>Cursore: colonna %1, riga %2</source>
-        <translation>Cursor: column %1, row %2</translation>
-    </message>
-    <message>
-        <source>, casella libera.</source>
-        <translation>, empty cell.</translation>
+        <source>Aiuto</source>
+        <translation>Help</translation>
     </message>
 </context>
 </TS>

@@ -11,10 +11,6 @@
 namespace zv::qt {
 namespace {
 
-QString tr(const char* italian) {
-    return QCoreApplication::translate("help", italian);
-}
-
 class PictureButtonAccessible : public QAccessibleWidget {
   public:
     explicit PictureButtonAccessible(PictureButton* button)
@@ -37,7 +33,8 @@ QAccessibleInterface* picture_buttons(const QString&, QObject* object) {
 
 QString wizard_words(const mago& w) {
     const School* school = school_of(w.classe);
-    return tr("%1, %2, squadra %3, punti vita %4 su %5, mana %6 su %7")
+    return QCoreApplication::translate("help",
+                                       "%1, %2, squadra %3, punti vita %4 su %5, mana %6 su %7")
         .arg(QString::fromStdString(w.nome), school ? game_text(school->name) : QString(),
              QString::number(static_cast<int>(w.GIOCATORE)),
              QString::number(static_cast<int>(w.hp)), QString::number(static_cast<int>(w.HPMAX)),
@@ -54,18 +51,22 @@ QString accessible_name(const QString& tooltip, const QString& picture) {
     const qsizetype colon = tooltip.indexOf(QLatin1String(" : "));
     if (colon > 0) return tooltip.left(colon).trimmed();
     const PictureNote* note = note_of(picture);
-    return note ? tr(note->name) : picture;
+    return note ? help_text(note->name) : picture;
 }
 
 QString board_description(const Battle& battle, std::optional<BoardCell> cursor) {
     const mago& current = battle.maghi[Battle::roster_slot(battle.indice)];
-    QString words = current.SELEZIONATO ? tr("Mago scelto: %1.").arg(wizard_words(current))
-                                        : tr("Nessun mago scelto.");
+    QString words =
+        current.SELEZIONATO
+            ? QCoreApplication::translate("help", "Mago scelto: %1.").arg(wizard_words(current))
+            : QCoreApplication::translate("help", "Nessun mago scelto.");
     if (cursor) {
-        words += QLatin1Char(' ') +
-                 tr("Cursore: colonna %1, riga %2").arg(cursor->column).arg(cursor->row);
+        words +=
+            QLatin1Char(' ') + QCoreApplication::translate("help", "Cursore: colonna %1, riga %2")
+                                   .arg(cursor->column)
+                                   .arg(cursor->row);
         const double slot = battle.occupante(cursor->column, cursor->row);
-        words += slot == 0 ? tr(", casella libera.")
+        words += slot == 0 ? QCoreApplication::translate("help", ", casella libera.")
                            : QStringLiteral(": %1.").arg(
                                  wizard_words(battle.on_cell(cursor->column, cursor->row)));
     }

@@ -13,10 +13,6 @@
 namespace zv::qt {
 namespace {
 
-QString tr(const char* italian) {
-    return QCoreApplication::translate("help", italian);
-}
-
 const char* const kRules[] = {
     QT_TRANSLATE_NOOP("help",
                       "Due giocatori si passano il mouse o la tastiera: ciascuno comanda "
@@ -51,28 +47,34 @@ QString picture_rows(std::span<const PictureNote> notes) {
         rows += QStringLiteral(
                     "<tr><td><img src=\"%1\" width=32 height=32></td>"
                     "<td><b>%2</b></td><td>%3</td></tr>")
-                    .arg(picture_data(p->picture), tr(p->name).toHtmlEscaped(),
-                         tr(p->does).toHtmlEscaped());
+                    .arg(picture_data(p->picture), help_text(p->name).toHtmlEscaped(),
+                         help_text(p->does).toHtmlEscaped());
     return QStringLiteral("<table cellpadding=3>") + rows + QStringLiteral("</table>");
 }
 
 QString help_page() {
-    QString page = QStringLiteral("<h2>%1</h2>").arg(tr("Regole in breve"));
+    QString page =
+        QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("help", "Regole in breve"));
     for (const char* rule : kRules)
-        page += QStringLiteral("<p>%1</p>").arg(tr(rule).toHtmlEscaped());
-    page += QStringLiteral("<h2>%1</h2>").arg(tr("Le azioni"));
+        page += QStringLiteral("<p>%1</p>").arg(help_text(rule).toHtmlEscaped());
+    page += QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("help", "Le azioni"));
     page += picture_rows(action_notes());
-    page += QStringLiteral("<h2>%1</h2><p>%2</p>")
-                .arg(tr("Le magie"), tr("Si vedono le tre icone della scuola del mago: fuoco, "
-                                        "cielo, terra, mare.")
-                                         .toHtmlEscaped());
+    page +=
+        QStringLiteral("<h2>%1</h2><p>%2</p>")
+            .arg(QCoreApplication::translate("help", "Le magie"),
+                 QCoreApplication::translate("help",
+                                             "Si vedono le tre icone della scuola del mago: fuoco, "
+                                             "cielo, terra, mare.")
+                     .toHtmlEscaped());
     page += picture_rows(spell_notes());
-    page += QStringLiteral("<h2>%1</h2>").arg(tr("Il pannello del mago"));
+    page += QStringLiteral("<h2>%1</h2>")
+                .arg(QCoreApplication::translate("help", "Il pannello del mago"));
     page += picture_rows(panel_notes());
-    page += QStringLiteral("<h2>%1</h2><table cellpadding=3>").arg(tr("I tasti"));
+    page += QStringLiteral("<h2>%1</h2><table cellpadding=3>")
+                .arg(QCoreApplication::translate("help", "I tasti"));
     for (const KeyHelp& k : key_help())
         page += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                    .arg(tr(k.key).toHtmlEscaped(), tr(k.does).toHtmlEscaped());
+                    .arg(help_text(k.key).toHtmlEscaped(), help_text(k.does).toHtmlEscaped());
     return page + QStringLiteral("</table>");
 }
 
@@ -81,8 +83,8 @@ QString help_page() {
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     setWindowFlags(Qt::Window);
     setObjectName(QStringLiteral("aiuto"));
-    setWindowTitle(tr("Zorvalis - Aiuto"));
-    setAccessibleName(tr("Aiuto"));
+    setWindowTitle(QCoreApplication::translate("help", "Zorvalis - Aiuto"));
+    setAccessibleName(QCoreApplication::translate("help", "Aiuto"));
     resize(560, 560);
     setHtml(help_page());
 }

@@ -94,6 +94,10 @@ std::span<const PictureNote> panel_notes() {
     return kPanel;
 }
 
+QString help_text(const char* italian) {
+    return QCoreApplication::translate("help", italian);
+}
+
 const PictureNote* note_of(const QString& picture) {
     for (const auto notes : {action_notes(), spell_notes(), panel_notes()})
         for (const PictureNote& n : notes)

@@ -20,6 +20,9 @@ std::span<const PictureNote> action_notes();
 std::span<const PictureNote> spell_notes();
 std::span<const PictureNote> panel_notes();
 
+// A text of the help (and of these notes) in the language in use.
+QString help_text(const char* italian);
+
 // The note of a picture by its file name ("Picture8", "magia_7"), if it has one.
 const PictureNote* note_of(const QString& picture);
 

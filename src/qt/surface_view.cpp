@@ -40,8 +40,33 @@ BoardView::BoardView(const RasterPlatform& raster, QWidget* parent)
     setMouseTracking(true);
 }
 
+namespace {
+
+// A cell's square on the board, as a press converts pixels to cells.
+QRect cell_square(QPoint cell) {
+    return {32 * (cell.x() - 1), 32 * (cell.y() - 1), 32, 32};
+}
+
+}  // namespace
+
+void BoardView::set_cursor(std::optional<QPoint> cell) {
+    if (cell == cursor_) return;
+    if (cursor_) update(cell_square(*cursor_));
+    cursor_ = cell;
+    if (cursor_) update(cell_square(*cursor_));
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
     SurfaceView::paintEvent(event);
+    if (cursor_) {
+        // White inside black: plain on every floor, light or dark.
+        QPainter painter(this);
+        const QRect square = cell_square(*cursor_);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(square.adjusted(0, 0, -1, -1));
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(square.adjusted(2, 2, -2, -2));
+    }
     if (on_painted) on_painted();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/raster/raster_platform.h"
 #include "qt/exact_pointer.h"
@@ -37,6 +38,9 @@ class BoardView : public SurfaceView {
   public:
     BoardView(const RasterPlatform& raster, QWidget* parent);
 
+    // The keyboard's cell cursor: a cell (column, row from 1), or none.
+    void set_cursor(std::optional<QPoint> cell);
+
     std::function<void(double, double)> on_press;
     std::function<void(double, double)> on_move;
     // Runs after every repaint of the board.
@@ -49,6 +53,7 @@ class BoardView : public SurfaceView {
 
   private:
     ExactPointer pointer_;
+    std::optional<QPoint> cursor_;
 };
 
 }  // namespace zv::qt

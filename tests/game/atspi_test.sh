@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A screen reader's view of the battle screen: the game runs under Xvfb with a
 # session bus of its own and the accessibility bus that the bus starts; a
-# reader written with pyatspi finds every control by name, in Italian and in
+# reader written with Debian's pyatspi finds every control by name, in Italian and in
 # English, and presses "Scatto" through the tree, which the battle then shows.
 # Usage: atspi_test.sh GAME WM_DELETE OUTPUT_DIR
 set -euo pipefail
@@ -26,13 +26,13 @@ for language in it en; do
     dbus-run-session -- bash -c '
         "$1" --seed 5 --scale 1 --language "$2" --dump-on-exit "$3/$2.json" >"$3/$2.log" 2>&1 &
         pid=$!
-        python3 "$4" "$2" >"$3/$2.tree" 2>&1 || { cat "$3/$2.tree" >&2; kill $pid; exit 1; }
+        "$4" "$2" >"$3/$2.tree" 2>&1 || { kill $pid; exit 1; }
         sleep 0.5
         window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" | head -1)
         "$5" "$window"
         wait $pid
-    ' _ "$game" "$language" "$out" "$here/atspi_tree.py" "$wm_delete" ||
-        fail "the reader did not find the controls in $language"
+    ' _ "$game" "$language" "$out" "$here/atspi_tree.py" "$wm_delete" 2>"$out/$language.bus.log" ||
+        fail "the reader did not find the controls in $language: $(cat "$out/$language.tree")"
     grep -q '"scatto":true' "$out/$language.json" ||
         fail "pressing the dash through the tree did not reach the battle ($language)"
     cat "$out/$language.tree"

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Reads the game's accessibility tree through AT-SPI, as a screen reader does,
 checks that every control of the battle screen is there by name, and presses
 "Scatto" through its action.

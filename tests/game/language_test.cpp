@@ -54,15 +54,17 @@ TEST(Translations, EveryTextTheRulesShowIsListedForTheTranslators) {
             if (text == t) return true;
         return false;
     };
+    std::vector<std::string_view> shown;
     for (const Element& e : elements()) {
-        if (has_letters(e.caption)) EXPECT_TRUE(listed(e.caption)) << e.caption;
-        if (!e.tooltip.empty()) EXPECT_TRUE(listed(e.tooltip)) << e.tooltip;
+        if (has_letters(e.caption)) shown.push_back(e.caption);
+        if (!e.tooltip.empty()) shown.push_back(e.tooltip);
     }
     for (const School& school : kSchools) {
-        EXPECT_TRUE(listed(school.name)) << school.name;
+        shown.push_back(school.name);
         for (const SpellIcon& icon : school.icons)
-            if (!icon.tooltip.empty()) EXPECT_TRUE(listed(icon.tooltip)) << icon.tooltip;
+            if (!icon.tooltip.empty()) shown.push_back(icon.tooltip);
     }
+    for (const std::string_view text : shown) EXPECT_TRUE(listed(text)) << text;
 }
 
 TEST(Translations, EveryMessageOfTheEnglishFileIsTranslated) {
@@ -72,7 +74,7 @@ TEST(Translations, EveryMessageOfTheEnglishFileIsTranslated) {
     int messages = 0;
     QString source;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
         if (xml.name() == QLatin1String("source")) source = xml.readElementText();
         if (xml.name() != QLatin1String("translation")) continue;
         ++messages;

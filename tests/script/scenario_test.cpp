@@ -48,14 +48,14 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 TEST_P(Scenario, KeepsItsFacts) {
     const fs::path script = fs::path(ZV_SCENARIOS) / (GetParam() + ".zvs");
     const fs::path err = fs::path(ZV_WORK_DIR) / (GetParam() + ".stderr");
-    const std::string text = read_file(script);
+    const std::string whole = read_file(script);
     const std::string language_fact = "# language: ";
-    const size_t at = text.find(language_fact);
+    const size_t at = whole.find(language_fact);
     const std::string language =
         at == std::string::npos
             ? ""
-            : " --language " + text.substr(at + language_fact.size(),
-                                           text.find('\n', at) - at - language_fact.size());
+            : " --language " + whole.substr(at + language_fact.size(),
+                                            whole.find('\n', at) - at - language_fact.size());
     const std::string cmd = "cd '" + std::string(ZV_WORK_DIR) + "' && '" ZV_SCRIPT_BIN "'" +
                             language + " '" + script.string() + "' 2>'" + err.string() + "'";
     FILE* pipe = popen(cmd.c_str(), "r");

@@ -7,6 +7,7 @@
 #include "apps/zorvalis/command_line.h"
 #include "apps/zorvalis/window_scale.h"
 #include "platform/version.h"
+#include "qt/accessibility.h"
 #include "qt/asset_path.h"
 #include "qt/fit_to_screen.h"
 #include "qt/full_screen.h"
@@ -53,6 +54,7 @@ int play(int argc, char** argv) {
                   << "'; the game speaks Italian\n";
     if (!zv::qt::colour_depth_supported()) return 1;
     zv::qt::use_sans_by_default();
+    zv::qt::install_accessibility();
 
     zv::qt::QtPlatform platform;
     platform.when_silent(
