@@ -28,6 +28,18 @@ std::vector<Tap> taps(int shown, int source, qreal ratio) {
     return out;
 }
 
+// `a` taken `share` 256ths and `b` the rest, two channels at a time; a whole
+// share gives `a` exactly.
+QRgb mix(QRgb a, QRgb b, int share) {
+    const auto wa = static_cast<uint32_t>(share);
+    const uint32_t wb = 256 - wa;
+    const uint32_t red_blue =
+        (((a & 0xFF00FFu) * wa + (b & 0xFF00FFu) * wb + 0x800080u) >> 8) & 0xFF00FFu;
+    const uint32_t alpha_green =
+        (((a >> 8) & 0xFF00FFu) * wa + ((b >> 8) & 0xFF00FFu) * wb + 0x800080u) & 0xFF00FF00u;
+    return red_blue | alpha_green;
+}
+
 // Each game pixel drawn as a block at the next whole scale and reduced to the
 // screen, which comes to each screen pixel taking the game pixels it covers
 // by their share of its area. A screen pixel inside one game pixel takes its
@@ -51,16 +63,10 @@ QImage area_scaled(const QImage& picture, qreal ratio) {
         for (int x = 0; x < size.width(); ++x) {
             const Tap tx = across[static_cast<size_t>(x)];
             const int next = std::min(tx.first + 1, last_x);
-            const QRgb p[4] = {upper[tx.first], upper[next], lower[tx.first], lower[next]};
-            const int w[4] = {tx.share * ty.share, (256 - tx.share) * ty.share,
-                              tx.share * (256 - ty.share), (256 - tx.share) * (256 - ty.share)};
-            QRgb result = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                int sum = 0;
-                for (int k = 0; k < 4; ++k) sum += w[k] * static_cast<int>((p[k] >> shift) & 0xFF);
-                result |= static_cast<QRgb>((sum + 32768) >> 16) << shift;
-            }
-            out[x] = result;
+            const QRgb top = mix(upper[tx.first], upper[next], tx.share);
+            out[x] = ty.share == 256
+                         ? top
+                         : mix(top, mix(lower[tx.first], lower[next], tx.share), ty.share);
         }
     }
     shown.setDevicePixelRatio(ratio);

@@ -151,5 +151,5 @@ TEST(ScenarioRunner, HelpTellsHowToCallItAndExitsWithZero) {
     std::array<char, 256> buf{};
     const std::string first = fgets(buf.data(), buf.size(), pipe) ? buf.data() : "";
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(first, "usage: zorvalis-script [FILE]\n");
+    EXPECT_EQ(first, "usage: zorvalis-script [--language CODE] [FILE]\n");
 }
