@@ -37,6 +37,8 @@ class LivelloWindow : public ScreenWindow {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The keys the game uses go to it as commands.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void build_portrait_column(const RasterPlatform& raster);

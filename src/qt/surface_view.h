@@ -37,7 +37,8 @@ class BoardView : public SurfaceView {
   public:
     BoardView(const RasterPlatform& raster, QWidget* parent);
 
-    std::function<void(double, double)> on_press;
+    // A press: board pixel and whether it was the right button.
+    std::function<void(double, double, bool)> on_press;
     std::function<void(double, double)> on_move;
     // Runs after every repaint of the board.
     std::function<void()> on_painted;
