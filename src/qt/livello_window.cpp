@@ -8,10 +8,12 @@
 #include "platform/version.h"
 #include "qt/accessibility.h"
 #include "qt/game_texts.h"
+#include "qt/key_name.h"
 #include "qt/pointer_file.h"
 #include "qt/sharp_image.h"
 #include "qt/sheet_loader.h"
 #include "qt/widget_kit.h"
+#include "screens/keys.h"
 
 namespace zv::qt {
 namespace {
@@ -74,12 +76,16 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
                       kLivelloSize, true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Keys reach the window even when no button holds the focus.
+    setFocusPolicy(Qt::StrongFocus);
 
     board_ = new BoardView(raster, this);
     board_->setObjectName(QStringLiteral("P"));
     board_->setAccessibleName(QCoreApplication::translate("help", "Campo di battaglia"));
     board_->move(112, 8);
-    board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
+    board_->on_press = [this](double x, double y, bool right) {
+        gate_.submit(Command::press(x, y, right));
+    };
     board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
     board_->on_painted = [this] { stats_.board_painted(); };
     // Under the opaque board the background never shows: only the rest is kept,
@@ -220,6 +226,14 @@ void LivelloWindow::show_surface(Surface s) {
         icona_->show_changes();
     else
         magoz_[static_cast<int>(s) - static_cast<int>(Surface::magoz0)]->show_changes();
+}
+
+void LivelloWindow::keyPressEvent(QKeyEvent* event) {
+    const std::optional<std::string> name = game_key_name(*event);
+    if (name && find_key_binding(*name))
+        gate_.submit(Command::key(*name));
+    else
+        ScreenWindow::keyPressEvent(event);
 }
 
 void LivelloWindow::paintEvent(QPaintEvent*) {

@@ -76,8 +76,11 @@ void Screens::refresh() {
         if (program_.state(w) == WindowState::Visible) window(w);
     livello_->refresh(program_.battle.screen);
     // Words for a screen reader, only while one listens.
+    const BoardCursor& k = program_.cursor;
+    livello_->board()->set_cursor(k.shown ? std::optional(QPoint(k.c, k.r)) : std::nullopt);
     if (QAccessible::isActive()) {
-        const QString words = board_description(program_.battle, std::nullopt);
+        const QString words = board_description(
+            program_.battle, k.shown ? std::optional(BoardCell{k.c, k.r}) : std::nullopt);
         if (livello_->board()->accessibleDescription() != words)
             livello_->board()->setAccessibleDescription(words);
     }

@@ -74,7 +74,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 // hears of the game pixel that holds it.
 void BoardView::mousePressEvent(QMouseEvent* event) {
     const QPointF p = pointer_.game_pixel(*this, *event);
-    if (on_press) on_press(p.x(), p.y());
+    if (on_press) on_press(p.x(), p.y(), event->button() == Qt::RightButton);
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {

@@ -41,7 +41,8 @@ class BoardView : public SurfaceView {
     // The keyboard's cell cursor: a cell (column, row from 1), or none.
     void set_cursor(std::optional<QPoint> cell);
 
-    std::function<void(double, double)> on_press;
+    // A press: board pixel and whether it was the right button.
+    std::function<void(double, double, bool)> on_press;
     std::function<void(double, double)> on_move;
     // Runs after every repaint of the board.
     std::function<void()> on_painted;

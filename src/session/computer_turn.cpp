@@ -5,7 +5,8 @@ namespace zv::computer {
 void ComputerTurn::begin(int64_t now) {
     player_.begin_turn();
     due_ = now + pace_;
-    playing_ = true;
+    // A match that has ended takes no more turns.
+    playing_ = !dispatcher_.program().match.over();
 }
 
 std::optional<Command> ComputerTurn::step(int64_t now) {
@@ -17,7 +18,7 @@ std::optional<Command> ComputerTurn::step(int64_t now) {
         c->time = now;
         dispatcher_.run(*c);
     }
-    playing_ = !player_.passed() && !program.ended();
+    playing_ = !player_.passed() && !program.ended() && !program.match.over();
     due_ = now + pace_;
     return c;
 }

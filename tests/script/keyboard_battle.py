@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A whole battle under the match rules played with the keyboard alone: a
 player that only presses keys (Tab, the arrows, Return, D, A, P) drives the
 runner through a pipe, reading the state back with `dump`, until a side wins.
@@ -129,6 +129,15 @@ def main():
     inputs = [l.split()[0] for l in lines if l.split()[0] not in ("dump", "advance", "seed")]
     if set(inputs) - {"key", "match"}:
         sys.exit("FAIL: inputs other than keys: %s" % (set(inputs) - {"key", "match"}))
+    # The keys are inputs like any other: the recording plays the same battle again.
+    with open(recording) as played:
+        replayed = subprocess.run([runner], input=played.read() + "dump match\n",
+                                  capture_output=True, text=True)
+    again = json.loads(replayed.stdout.strip().splitlines()[-1])
+    if again != s["match"]:
+        sys.exit("FAIL: the recording replays to %s, not %s" % (again, s["match"]))
+    print("the recording of %d keys replays to the same result"
+          % sum(1 for l in lines if l.startswith("key ")))
 
 
 main()

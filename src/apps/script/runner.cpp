@@ -52,9 +52,9 @@ std::optional<std::string> Runner::run_line(std::string_view line) {
         return std::nullopt;
     }
     // Check the command before starting, so that a bad first line starts nothing.
-    static constexpr std::string_view kCommands[] = {"press",      "hover",    "click", "type",
-                                                     "advance",    "set",      "dump",  "log",
-                                                     "screenshot", "computer", "close"};
+    static constexpr std::string_view kCommands[] = {
+        "press", "hover", "click",      "type",     "key",   "match", "advance",
+        "set",   "dump",  "screenshot", "computer", "close", "log"};
     if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands))
         return "unknown command: " + std::string(command);
     ensure_started();
@@ -88,6 +88,7 @@ std::optional<std::string> Runner::input(std::string_view command, std::string_v
     auto parsed = parse_command(command, args);
     if (auto* error = std::get_if<std::string>(&parsed)) return *error;
     Command& c = std::get<Command>(parsed);
+    if (c.kind == CommandKind::match && program_.match.on) return "match is allowed only once";
     c.time = program_.battle.timers.now();
     dispatcher_.run(std::move(c));
     return std::nullopt;

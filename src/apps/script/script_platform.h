@@ -31,6 +31,7 @@ class ScriptPlatform : public RasterPlatform {
     }
     // An input that the computer opponent issued, as the runner command that does the same.
     void note_input(std::string_view command);
+    void log_event(const LogEvent& e) override;
 
     // The events since the last call, oldest first; forgets them.
     Json take_events();
