@@ -33,6 +33,7 @@ wait_for_battle_window "$game_pid"
 [ "$width" = 1125 ] && [ "$height" = 888 ] || fail "on 1920x1080 the window is ${width}x${height}"
 sleep 1
 import -window root "$out/auto.png"
+convert "$out/auto.png" -crop "${width}x${height}+$left+$top" +repage "$out/window.png"
 
 # The action panel and the spell row, still pictures, against the runner's own pixels.
 printf 'seed 5\nscreenshot %s\n' "$out/game.png" | "$runner" >/dev/null

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <map>
+#include <set>
 
 #include "battle/schools.h"
 #include "qt/game_texts.h"
@@ -19,6 +21,7 @@
 #include "qt/sheet_loader.h"
 #include "qt/window_keys.h"
 #include "screens/elements.h"
+#include "screens/keys.h"
 #include "support/recording_platform.h"
 
 namespace zv::qt {
@@ -137,6 +140,21 @@ TEST(InItalian, TheTextsStayTheGamesOwn) {
         EXPECT_EQ(game_text(italian), QString::fromUtf8(italian));
     HelpWindow help(screens.livello());
     EXPECT_TRUE(help.toPlainText().contains(QStringLiteral("Regole in breve")));
+}
+
+TEST(Help, ListsEveryKeyOfTheGame) {
+    // How the help writes the keys that it lists in groups.
+    const std::map<std::string_view, std::string_view> shown{
+        {"Left", "Frecce"}, {"Right", "Frecce"}, {"Up", "Frecce"}, {"Down", "Frecce"},
+        {"Return", "Invio"}, {"Escape", "Esc"}, {"1", "1 2 3"}, {"2", "1 2 3"}, {"3", "1 2 3"}};
+    std::set<std::string_view> listed;
+    for (const KeyHelp& k : key_help()) listed.insert(k.key);
+    for (const KeyBinding& k : key_bindings()) {
+        const auto group = shown.find(k.name);
+        EXPECT_TRUE(listed.count(group == shown.end() ? k.name : group->second)) << k.name;
+    }
+    // The window's own keys.
+    EXPECT_TRUE(listed.count("F1") && listed.count("F11"));
 }
 
 }  // namespace

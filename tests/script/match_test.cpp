@@ -105,7 +105,7 @@ TEST_F(MatchTest, EscapeAndARightPressCancelAnArmedAction) {
     }
     // A key the game does not use changes nothing.
     const std::string before = ok({"dump"});
-    ok({"key Q", "key Ctrl+Shift+F5"});
+    ok({"key Z", "key Ctrl+Shift+F5"});
     EXPECT_EQ(ok({"dump"}), before);
 }
 
