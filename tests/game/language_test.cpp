@@ -145,8 +145,9 @@ TEST(InItalian, TheTextsStayTheGamesOwn) {
 TEST(Help, ListsEveryKeyOfTheGame) {
     // How the help writes the keys that it lists in groups.
     const std::map<std::string_view, std::string_view> shown{
-        {"Left", "Frecce"}, {"Right", "Frecce"}, {"Up", "Frecce"}, {"Down", "Frecce"},
-        {"Return", "Invio"}, {"Escape", "Esc"}, {"1", "1 2 3"}, {"2", "1 2 3"}, {"3", "1 2 3"}};
+        {"Left", "Frecce"}, {"Right", "Frecce"}, {"Up", "Frecce"},
+        {"Down", "Frecce"}, {"Return", "Invio"}, {"Escape", "Esc"},
+        {"1", "1 2 3"},     {"2", "1 2 3"},      {"3", "1 2 3"}};
     std::set<std::string_view> listed;
     for (const KeyHelp& k : key_help()) listed.insert(k.key);
     for (const KeyBinding& k : key_bindings()) {
