@@ -12,6 +12,7 @@
 #   --runs N     repeat the whole measurement N times and add min/median/max rows
 #   --seed N     the battle's seed (default 7)
 #   --build DIR  where zorvalis and zorvalis-script are (default build)
+#   --scale N    the window at scale N (1, 1.25, 1.5 ... 8) on a 3840 x 2160 screen
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +21,7 @@ seconds=20
 runs=1
 seed=7
 build=build
+scale=""
 while [ $# -gt 0 ]; do
     case $1 in
         --selected) selected=1 ;;
@@ -27,7 +29,8 @@ while [ $# -gt 0 ]; do
         --runs) runs=$2; shift ;;
         --seed) seed=$2; shift ;;
         --build) build=$2; shift ;;
-        -h | --help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        --scale) scale=$2; shift ;;
+        -h | --help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "measure-cpu.sh: unknown argument '$1' (see --help)" >&2; exit 2 ;;
     esac
     shift
@@ -62,7 +65,7 @@ wizard_one_pixel() {
 
 one_run() {
     local stats=$work/frames.$1
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "$([ -n "$scale" ] && echo 3840x2160x24 || echo 1024x768x24)" -nolisten tcp 3>"$work/display" \
         >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     local display=""
@@ -76,7 +79,7 @@ one_run() {
 
     local started
     started=$(now_ms)
-    ZORVALIS_FRAME_STATS=$stats "$game" --seed "$seed" >"$work/game.log" 2>&1 &
+    ZORVALIS_SCALE=$scale ZORVALIS_FRAME_STATS=$stats "$game" --seed "$seed" >"$work/game.log" 2>&1 &
     game_pid=$!
     for _ in $(seq 300); do
         grep -q '^first ' "$stats" 2>/dev/null && break

@@ -4,11 +4,13 @@
 #include <array>
 
 #include "commands/script_text.h"
+#include "screens/keys.h"
 
 namespace zv {
 namespace {
 
-constexpr std::array<std::string_view, 5> kInputWords{"press", "hover", "click", "type", "close"};
+constexpr std::array<std::string_view, 7> kInputWords{"press", "hover", "click", "type",
+                                                      "key",   "match", "close"};
 
 // `[SCREEN.]NAME`: the screen and the rest.
 std::pair<std::optional<Window>, std::string_view> screen_prefix(std::string_view s) {
@@ -44,10 +46,12 @@ std::variant<Command, std::string> board_input(std::string_view command, std::st
     const auto [xs, rest] = first_word(args);
     const auto [ys, extra] = first_word(rest);
     const auto x = parse_number(xs), y = parse_number(ys);
-    if (!x || !y || !extra.empty()) return std::string(command) + " takes two numbers X Y";
+    const bool right = command == "press" && extra == "right";
+    if (!x || !y || (!extra.empty() && !right))
+        return std::string(command) + " takes two numbers X Y";
     if (*x < 0 || *x >= kBoardWidth || *y < 0 || *y >= kBoardHeight)
         return std::string("point outside the board");
-    return command == "press" ? Command::press(*x, *y) : Command::hover(*x, *y);
+    return command == "press" ? Command::press(*x, *y, right) : Command::hover(*x, *y);
 }
 
 std::variant<Command, std::string> click(std::string_view args) {
@@ -67,6 +71,12 @@ std::variant<Command, std::string> type(std::string_view args) {
     return Command::type(std::string(at < args.size() ? args.substr(at + 1) : ""));
 }
 
+std::variant<Command, std::string> key(std::string_view args) {
+    auto name = key_name(args);
+    if (!name) return "unknown key: " + std::string(args);
+    return Command::key(std::move(*name));
+}
+
 std::variant<Command, std::string> close(std::string_view args) {
     const auto w = args.empty() ? std::optional<Window>(Window::Livello) : find_window(args);
     if (!w) return "unknown window: " + std::string(args);
@@ -75,10 +85,11 @@ std::variant<Command, std::string> close(std::string_view args) {
 
 }  // namespace
 
-Command Command::press(double x, double y) {
+Command Command::press(double x, double y, bool right) {
     Command c;
     c.x = x;
     c.y = y;
+    c.right = right;
     return c;
 }
 
@@ -102,6 +113,19 @@ Command Command::type(std::string text) {
     return c;
 }
 
+Command Command::key(std::string name) {
+    Command c;
+    c.kind = CommandKind::key;
+    c.text = std::move(name);
+    return c;
+}
+
+Command Command::match() {
+    Command c;
+    c.kind = CommandKind::match;
+    return c;
+}
+
 Command Command::close(Window w) {
     Command c;
     c.kind = CommandKind::close;
@@ -110,6 +134,8 @@ Command Command::close(Window w) {
 }
 
 bool passes_turn(const Command& c) {
+    // P stands for "Passa turno".
+    if (c.kind == CommandKind::key) return c.text == "P";
     return c.kind == CommandKind::click && c.element->screen == Window::Livello &&
            c.element->name == "Command1";
 }
@@ -119,11 +145,15 @@ std::string command_line(const Command& c) {
         case CommandKind::press:
         case CommandKind::hover:
             return std::string(c.kind == CommandKind::press ? "press " : "hover ") +
-                   number_text(c.x) + " " + number_text(c.y);
+                   number_text(c.x) + " " + number_text(c.y) + (c.right ? " right" : "");
         case CommandKind::click:
             return "click " + element_text(*c.element);
         case CommandKind::type:
             return "type gruppo.Text1(0) " + c.text;
+        case CommandKind::key:
+            return "key " + c.text;
+        case CommandKind::match:
+            return "match";
         case CommandKind::close:
             return "close " + std::string(window_name(c.window));
     }
@@ -138,6 +168,11 @@ std::variant<Command, std::string> parse_command(std::string_view command, std::
     if (command == "press" || command == "hover") return board_input(command, args);
     if (command == "click") return click(args);
     if (command == "type") return type(args);
+    if (command == "key") return key(args);
+    if (command == "match") {
+        if (!args.empty()) return std::string("match takes no arguments");
+        return Command::match();
+    }
     if (command == "close") return close(args);
     return "unknown command: " + std::string(command);
 }

@@ -99,6 +99,14 @@ Json windows(const Program& p) {
     return out;
 }
 
+Json match(const Match& m) {
+    Json out;
+    out.add("on", m.on)
+        .add("side", static_cast<double>(m.side))
+        .add("result", result_name(m.result));
+    return out;
+}
+
 Json smoke_pool(const Battle& b) {
     return array(b.fumi, [](const fumo& f) { return record(fumo_fields(), f); });
 }
@@ -118,6 +126,7 @@ Json dump_state(Program& program) {
     out.add("timers", timers(b.timers));
     out.add("screen", screen(b.screen));
     out.add("gruppo", gruppo(program.gruppo));
+    out.add("match", match(program.match));
     out.add("windows", windows(program));
     return out;
 }

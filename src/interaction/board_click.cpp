@@ -4,6 +4,7 @@
 
 #include "actions/panel_refresh.h"
 #include "battle/battle.h"
+#include "battle/board_move.h"
 #include "battle/turns.h"
 #include "interaction/click_rules.h"
 #include "render/portraits.h"
@@ -35,12 +36,17 @@ void rule_distance(Battle& b, Cell cell) {
     b.distanza[Battle::roster_slot(b.indice)] = straight_distance(s.POSX - cell.c, s.POSY - cell.r);
 }
 
+bool selects(const Battle& b, Cell cell) {
+    const mago& k = b.on_cell(cell.c, cell.r);
+    const mago& s = b.maghi[Battle::roster_slot(b.indice)];
+    if (b.occupante(cell.c, cell.r) == 0 || !k.vivo || k.SELEZIONATO) return false;
+    return !(s.mod_spinta || s.attacco_fisico || s.attacco_magico);
+}
+
 void rule_select(Battle& b, Cell cell) {
     const double slot = b.occupante(cell.c, cell.r);
+    if (!selects(b, cell)) return;
     mago& k = b.on_cell(cell.c, cell.r);
-    const mago& s = b.current();
-    if (slot == 0 || !k.vivo || k.SELEZIONATO) return;
-    if (s.mod_spinta || s.attacco_fisico || s.attacco_magico) return;
     deseleziona_omini(b);
     k.SELEZIONATO = true;
     b.indice = slot;
@@ -73,6 +79,13 @@ void p_mousedown(Battle& b, double x, double y) {
         rule_aim(b, cell);
     }
     magie_possibili(b);
+}
+
+void cancel_armed(Battle& b) {
+    const mago& s = b.current();
+    const Cell cell = cell_of(s);
+    if (!s.SELEZIONATO || s.turno_fatto || !on_shown_board(cell) || b.proiettili.attivo) return;
+    p_mousedown(b, (cell.c - 1 + 0.5) * kCellPixels, (cell.r - 1 + 0.5) * kCellPixels);
 }
 
 }  // namespace zv

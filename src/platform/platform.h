@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <variant>
 
 #include "platform/sheets.h"
 
@@ -26,6 +27,12 @@ struct Point {
 };
 
 enum class PointerKind : uint8_t { Default, Custom };
+
+// An entry of an event log: what happened, with a number or a text.
+struct LogEvent {
+    std::string_view name;
+    std::variant<double, std::string_view> value;
+};
 
 class Platform {
   public:
@@ -58,6 +65,9 @@ class Platform {
     virtual void message_box(std::string_view text) = 0;
     // Seconds elapsed since midnight, for seeding the random generator.
     virtual double seconds_since_midnight() = 0;
+    // Notes an event for a platform that keeps an event log (a wizard out of
+    // the battle, a refused input, the result); the others let it pass.
+    virtual void log_event(const LogEvent&) {}
 };
 
 }  // namespace zv

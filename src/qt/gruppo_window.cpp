@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include "qt/game_texts.h"
 #include "qt/picture_button.h"
 #include "qt/sheet_loader.h"
 #include "qt/widget_kit.h"
@@ -48,7 +49,7 @@ PictureButton* make_icon(QWidget* parent, QRect place, const char* picture) {
 
 GruppoWindow::GruppoWindow(Pump& pump) : ScreenWindow(pump, Window::gruppo) {
     setObjectName(QStringLiteral("gruppo"));
-    make_fixed_window(this, QStringLiteral("Formazione gruppo"), {639, 599}, false);
+    make_fixed_window(this, game_text("Formazione gruppo"), {639, 599}, false);
     paint_background(this, QColor(128, 128, 255));
     setFont(sans_font(11));
 

@@ -1,13 +1,19 @@
 #include "qt/livello_window.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRegion>
 #include <cmath>
 
 #include "platform/version.h"
+#include "qt/accessibility.h"
+#include "qt/game_texts.h"
+#include "qt/key_name.h"
 #include "qt/pointer_file.h"
+#include "qt/sharp_image.h"
 #include "qt/sheet_loader.h"
 #include "qt/widget_kit.h"
+#include "screens/keys.h"
 
 namespace zv::qt {
 namespace {
@@ -70,19 +76,28 @@ LivelloWindow::LivelloWindow(Pump& pump, const RasterPlatform& raster)
     make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
                       kLivelloSize, true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Keys reach the window even when no button holds the focus.
+    setFocusPolicy(Qt::StrongFocus);
 
     board_ = new BoardView(raster, this);
     board_->setObjectName(QStringLiteral("P"));
+    board_->setAccessibleName(QCoreApplication::translate("help", "Campo di battaglia"));
     board_->move(112, 8);
-    board_->on_press = [this](double x, double y) { pump_.submit(Command::press(x, y)); };
+    board_->on_press = [this](double x, double y, bool right) {
+        pump_.submit(Command::press(x, y, right));
+    };
     board_->on_move = [this](double x, double y) { pump_.submit(Command::hover(x, y)); };
     board_->on_painted = [this] { stats_.board_painted(); };
     // Under the opaque board the background never shows: only the rest is kept,
     // a byte a pixel where its few colours allow.
     const QImage background =
         with_palette(screen_image(QStringLiteral("sfondo_livello"), kLivelloSize));
-    for (const QRect& part : QRegion(background.rect()).subtracted(board_->geometry()))
-        background_.emplace_back(part.topLeft(), background.copy(part));
+    // The pieces start and end on whole runs, and so on whole screen pixels at
+    // every scale; they reach a little under the board.
+    for (const QRect& part :
+         QRegion(background.rect()).subtracted(within_whole_runs(board_->geometry())))
+        background_.emplace_back(part.topLeft(),
+                                 sharp_picture(background.copy(part), devicePixelRatioF()));
 
     build_portrait_column(raster);
     build_status_panel(raster);
@@ -128,7 +143,10 @@ void LivelloWindow::build_status_panel(const RasterPlatform& raster) {
         auto* b =
             new PictureButton(screen_picture(icon.name, icon.place.size()), icon.place, panel);
         b->setObjectName(QString::fromUtf8(icon.name));
-        b->setToolTip(wrap_words(icon.tooltip));
+        const QString tooltip = game_text(icon.tooltip);
+        b->setToolTip(wrap_words(tooltip.toStdString()));
+        b->setAccessibleName(accessible_name(tooltip, QString::fromUtf8(icon.name)));
+        b->setAccessibleDescription(tooltip);
     }
 
     auto bar = [&](const char* name, int y) {
@@ -170,7 +188,10 @@ void LivelloWindow::build_elements() {
         auto* b = new PictureButton(screen_picture(picture, {e.place.w, e.place.h}),
                                     element_place(e), this);
         b->setObjectName(element_object_name(e));
-        if (!e.tooltip.empty()) b->setToolTip(wrap_words(e.tooltip));
+        const QString tooltip = e.tooltip.empty() ? QString() : game_text(e.tooltip);
+        if (!tooltip.isEmpty()) b->setToolTip(wrap_words(tooltip.toStdString()));
+        b->setAccessibleName(accessible_name(tooltip, picture));
+        b->setAccessibleDescription(tooltip);
         b->setCursor(hand);
         b->on_click = [this, &e] { pump_.click(e); };
         if (e.index >= 0) magia_[e.index] = b;
@@ -183,7 +204,7 @@ void LivelloWindow::refresh(const LivelloScreen& s) {
     set_text(Label5_, qstr(s.Label5));
     set_text(Label6_, qstr(s.Label6));
     set_text(Label8_, qstr(s.Label8));
-    set_text(label_tipo_mago_, qstr(s.label_tipo_mago));
+    set_text(label_tipo_mago_, game_text(s.label_tipo_mago));
     set_text(label_difesa_fisica_, qstr(s.label_difesa_fisica));
     set_text(label_difesa_magica_, qstr(s.label_difesa_magica));
     set_bar(Hpbar_, s.Hpbar);
@@ -205,6 +226,14 @@ void LivelloWindow::show_surface(Surface s) {
         icona_->show_changes();
     else
         magoz_[static_cast<int>(s) - static_cast<int>(Surface::magoz0)]->show_changes();
+}
+
+void LivelloWindow::keyPressEvent(QKeyEvent* event) {
+    const std::optional<std::string> name = game_key_name(*event);
+    if (name && find_key_binding(*name))
+        pump_.submit(Command::key(*name));
+    else
+        ScreenWindow::keyPressEvent(event);
 }
 
 void LivelloWindow::paintEvent(QPaintEvent*) {

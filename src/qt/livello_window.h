@@ -32,11 +32,15 @@ class LivelloWindow : public ScreenWindow {
     // Repaints the widget that shows a surface.
     void show_surface(Surface s);
 
-    QWidget* board() const { return board_; }
+    BoardView* board() const { return board_; }
     FrameStats& stats() { return stats_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // The keys the game uses go to it as commands.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab is the game's key, not a move between the window's controls.
+    bool focusNextPrevChild(bool) override { return false; }
 
   private:
     void build_portrait_column(const RasterPlatform& raster);

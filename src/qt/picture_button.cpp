@@ -3,10 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "qt/sharp_image.h"
+
 namespace zv::qt {
 
 PictureButton::PictureButton(const QPixmap& picture, QRect place, QWidget* parent)
-    : QWidget(parent), picture_(picture) {
+    : QWidget(parent), picture_(sharp_pixmap(picture, devicePixelRatioF())) {
     setGeometry(place);
 }
 

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "qt/asset_path.h"
+#include "qt/game_texts.h"
 #include "qt/message_box.h"
 #include "qt/pointer_file.h"
 #include "qt/screens_view.h"
@@ -32,7 +33,7 @@ void QtPlatform::use_pointer(PointerKind kind) {
 }
 
 void QtPlatform::message_box(std::string_view text) {
-    const QString line = qstr(text);
+    const QString line = game_text(text);
     if (screens_)
         screens_->show_message(line);
     else

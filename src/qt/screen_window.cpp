@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 
+#include "qt/game_texts.h"
 #include "qt/widget_kit.h"
 #include "screens/elements.h"
 
@@ -17,7 +18,7 @@ void ScreenWindow::closeEvent(QCloseEvent* event) {
 QPushButton* ScreenWindow::element_button(const Element& e, QWidget* parent, const QFont& font) {
     QRect place = element_place(e);
     if (parent != this) place.translate(-parent->pos());
-    auto* button = make_button(parent, place, qstr(e.caption), font);
+    auto* button = make_button(parent, place, game_text(e.caption), font);
     button->setObjectName(element_object_name(e));
     connect(button, &QPushButton::clicked, this, [this, &e] { pump_.click(e); });
     return button;

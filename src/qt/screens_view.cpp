@@ -1,7 +1,10 @@
 #include "qt/screens_view.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 
+#include "qt/accessibility.h"
+#include "qt/game_texts.h"
 #include "qt/gruppo_window.h"
 #include "qt/livello_window.h"
 #include "qt/sheet_loader.h"
@@ -52,7 +55,7 @@ QWidget* Screens::window(Window w) {
     } else if (w == Window::grafica) {
         grafica_ = std::make_unique<QWidget>();
         grafica_->setObjectName(QStringLiteral("grafica"));
-        grafica_->setWindowTitle(QStringLiteral("Se Mi Vedi è un BUG!"));
+        grafica_->setWindowTitle(game_text("Se Mi Vedi è un BUG!"));
         win = grafica_.get();
     }
     if (win) give_icon(win);
@@ -67,6 +70,15 @@ void Screens::refresh() {
     for (Window w : kWindows)
         if (program_.state(w) == WindowState::Visible) window(w);
     livello_->refresh(program_.battle.screen);
+    // Words for a screen reader, only while one listens.
+    const BoardCursor& k = program_.cursor;
+    livello_->board()->set_cursor(k.shown ? std::optional(QPoint(k.c, k.r)) : std::nullopt);
+    if (QAccessible::isActive()) {
+        const QString words = board_description(
+            program_.battle, k.shown ? std::optional(BoardCell{k.c, k.r}) : std::nullopt);
+        if (livello_->board()->accessibleDescription() != words)
+            livello_->board()->setAccessibleDescription(words);
+    }
     if (gruppo_) gruppo_->refresh(program_.gruppo);
     for (Window w : kWindows) {
         QWidget* win = built(w);

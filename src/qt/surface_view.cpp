@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "qt/changed_bands.h"
+#include "qt/sharp_image.h"
 #include "qt/sheet_loader.h"
 
 namespace zv::qt {
@@ -26,9 +27,12 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
     const Image& now = image();
-    const QRect part =
-        event->rect().translated(-inset_, -inset_) & QRect(0, 0, now.width, now.height);
-    painter.drawImage(part.topLeft() + QPoint(inset_, inset_), view_of(now), part);
+    const QRect whole(0, 0, now.width, now.height);
+    QRect part = event->rect().translated(-inset_, -inset_) & whole;
+    // Between whole scales a part that starts on a screen pixel is reduced alike
+    // wherever it lies: the repainted pieces meet without a seam.
+    if (between_whole_scales(devicePixelRatioF())) part = on_whole_runs(part, whole);
+    draw_sharp(painter, part.topLeft() + QPoint(inset_, inset_), view_of(now), part);
 }
 
 BoardView::BoardView(const RasterPlatform& raster, QWidget* parent)
@@ -36,8 +40,33 @@ BoardView::BoardView(const RasterPlatform& raster, QWidget* parent)
     setMouseTracking(true);
 }
 
+namespace {
+
+// A cell's square on the board, as a press converts pixels to cells.
+QRect cell_square(QPoint cell) {
+    return {32 * (cell.x() - 1), 32 * (cell.y() - 1), 32, 32};
+}
+
+}  // namespace
+
+void BoardView::set_cursor(std::optional<QPoint> cell) {
+    if (cell == cursor_) return;
+    if (cursor_) update(cell_square(*cursor_));
+    cursor_ = cell;
+    if (cursor_) update(cell_square(*cursor_));
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
     SurfaceView::paintEvent(event);
+    if (cursor_) {
+        // White inside black: plain on every floor, light or dark.
+        QPainter painter(this);
+        const QRect square = cell_square(*cursor_);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(square.adjusted(0, 0, -1, -1));
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawRect(square.adjusted(2, 2, -2, -2));
+    }
     if (on_painted) on_painted();
 }
 
@@ -45,7 +74,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
 // hears of the game pixel that holds it.
 void BoardView::mousePressEvent(QMouseEvent* event) {
     const QPointF p = pointer_.game_pixel(*this, *event);
-    if (on_press) on_press(p.x(), p.y());
+    if (on_press) on_press(p.x(), p.y(), event->button() == Qt::RightButton);
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {

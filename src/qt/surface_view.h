@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "platform/raster/raster_platform.h"
 #include "qt/exact_pointer.h"
@@ -37,7 +38,11 @@ class BoardView : public SurfaceView {
   public:
     BoardView(const RasterPlatform& raster, QWidget* parent);
 
-    std::function<void(double, double)> on_press;
+    // The keyboard's cell cursor: a cell (column, row from 1), or none.
+    void set_cursor(std::optional<QPoint> cell);
+
+    // A press: board pixel and whether it was the right button.
+    std::function<void(double, double, bool)> on_press;
     std::function<void(double, double)> on_move;
     // Runs after every repaint of the board.
     std::function<void()> on_painted;
@@ -49,6 +54,7 @@ class BoardView : public SurfaceView {
 
   private:
     ExactPointer pointer_;
+    std::optional<QPoint> cursor_;
 };
 
 }  // namespace zv::qt

@@ -9,9 +9,11 @@
 #include "battle/pointer.h"
 #include "battle/smoke.h"
 #include "battle/traps.h"
+#include "battle/turns.h"
 #include "interaction/board_click.h"
 #include "interaction/hover.h"
 #include "screens/elements.h"
+#include "screens/keys.h"
 #include "screens/main_tick.h"
 
 namespace zv {
@@ -52,7 +54,23 @@ void Program::start(std::optional<uint64_t> seed) {
 void Program::advance_to(int64_t t) {
     if (state(Window::Livello) == WindowState::Unloaded) return;
     advancing_to_ = t;
-    battle.timers.advance_to(t, [this](TimerId id) { on_timer(id); });
+    battle.timers.advance_to(t, [this](TimerId id) {
+        observed(id == TimerId::t_magie_ranged ? EventKind::flight : EventKind::other,
+                 [&] { on_timer(id); });
+    });
+    // The result's box waits until the clock has stopped.
+    if (match.on) referee_.announce(battle, match);
+}
+
+template <class F>
+void Program::observed(EventKind kind, F&& run, Spell spell) {
+    if (!match.on) {
+        run();
+        return;
+    }
+    referee_.before(battle);
+    run();
+    referee_.after(battle, match, kind, spell);
 }
 
 void Program::on_timer(TimerId id) {
@@ -100,16 +118,93 @@ void Program::on_timer(TimerId id) {
     }
 }
 
-void Program::p_mousedown(double x, double y) {
-    zv::p_mousedown(battle, x, y);
+bool Program::p_mousedown(double x, double y, bool right) {
+    if (match.on) {
+        if (match.over() || (!right && selects_other_side(x, y))) return false;
+        if (right) {
+            cancel_armed();
+            return true;
+        }
+    }
+    observed(EventKind::press, [&] {
+        undo_.before_press(battle);
+        zv::p_mousedown(battle, x, y);
+        undo_.after_press(battle);
+    });
+    if (match.on) referee_.announce(battle, match);
+    return true;
+}
+
+bool Program::selects_other_side(double x, double y) const {
+    const Cell cell = cell_at(x, y);
+    return on_shown_board(cell) && selects(battle, cell) &&
+           battle.on_cell(cell.c, cell.r).GIOCATORE != match.side;
 }
 
 void Program::p_mousemove(double x, double y) {
     zv::p_mousemove(battle, x, y);
 }
 
-void Program::click(const Element& e) {
-    e.on_click(*this, e.index);
+bool Program::click(const Element& e) {
+    const bool passes = e.screen == Window::Livello && e.name == "Command1";
+    if (match.on && e.screen == Window::Livello) {
+        // The actions and spells act on the current wizard: the side to play's only.
+        if (match.over()) return false;
+        if (!passes && battle.current().GIOCATORE != match.side) return false;
+    }
+    const Spell spell =
+        e.screen == Window::Livello && e.name == "magia" ? spell_icon(e.index).spell : Spell::None;
+    observed(
+        spell != Spell::None ? EventKind::spell : EventKind::other,
+        [&] { e.on_click(*this, e.index); }, spell);
+    if (passes) {
+        undo_.clear();
+        if (match.on) hand_over();
+    }
+    if (match.on) referee_.announce(battle, match);
+    return true;
+}
+
+void Program::hand_over() {
+    // Nothing the last side armed may act in the other side's turn.
+    deseleziona_omini(battle);
+    mago& c = battle.current();
+    c.attacco_fisico = false;
+    c.mod_spinta = false;
+    c.attacco_magico = false;
+    c.evocazione = false;
+    match.side = 3 - match.side;
+    match.log.push_back(match_text::turn_passed(match.side));
+}
+
+bool Program::key(std::string_view name) {
+    const KeyBinding* k = find_key_binding(name);
+    if (!k) return true;
+    if (match.on && match.over()) return false;
+    if (k->stands_for_input) {
+        k->on_press(*this);
+        return true;
+    }
+    observed(EventKind::other, [&] { k->on_press(*this); });
+    if (match.on) referee_.announce(battle, match);
+    return true;
+}
+
+void Program::cancel_armed() {
+    zv::cancel_armed(battle);
+}
+
+void Program::undo_walk() {
+    undo_.undo(battle);
+}
+
+bool Program::start_match() {
+    if (match.on) return false;
+    match.on = true;
+    referee_.before(battle);
+    referee_.after(battle, match, EventKind::other);
+    referee_.announce(battle, match);
+    return true;
 }
 
 void Program::close(Window) {

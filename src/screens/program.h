@@ -8,9 +8,13 @@
 #include <string_view>
 
 #include "battle/battle.h"
+#include "screens/board_cursor.h"
 #include "screens/gruppo.h"
 #include "screens/main_tick.h"
+#include "screens/match.h"
+#include "screens/referee.h"
 #include "screens/sprite_watch.h"
+#include "screens/walk_undo.h"
 
 namespace zv {
 
@@ -42,12 +46,25 @@ class Program {
     // Moves the clock to `t` ms, running every battle-screen timer due on the way.
     void advance_to(int64_t t);
 
-    // Input on the battle screen's board surface, in board pixels.
-    void p_mousedown(double x, double y);
+    // Input on the battle screen's board surface, in board pixels; `right` for
+    // the right button. An input returns false when the match rules refused
+    // it: it then changed nothing.
+    bool p_mousedown(double x, double y, bool right = false);
     void p_mousemove(double x, double y);
 
     // Runs an element's click handler.
-    void click(const Element& e);
+    bool click(const Element& e);
+
+    // A key goes down on the battle window (a name as `key_name` spells it); a
+    // key the game does not use changes nothing.
+    bool key(std::string_view name);
+    // Cancels the action armed on the selected wizard (Escape).
+    void cancel_armed();
+    // Takes back the newest walk of this turn while its wizard has done nothing since (Ctrl+Z).
+    void undo_walk();
+
+    // Turns the match rules on from now; false when they already were.
+    bool start_match();
 
     // Shows or hides a loaded window.
     void show(Window w) { set_state(w, WindowState::Visible); }
@@ -63,15 +80,28 @@ class Program {
     Gruppo gruppo;
     // How the main tick's frames are painted.
     Frames frames;
+    // The match rules' state; off in the hot-seat game.
+    Match match;
+    // The keyboard's cell cursor on the board.
+    BoardCursor cursor;
 
   private:
     void on_timer(TimerId id);
+    // Runs an event; under the match rules the referee looks before and after.
+    template <class F>
+    void observed(EventKind kind, F&& run, Spell spell = Spell::None);
+    // Under the match rules: a press that would select a wizard of the side not to play.
+    bool selects_other_side(double x, double y) const;
+    // Under the match rules, after "Passa turno": the other side's turn.
+    void hand_over();
     void set_state(Window w, WindowState s) { windows_[static_cast<int>(w)] = s; }
     void load(Window w);
 
     std::array<WindowState, kWindowCount> windows_{};
     // Where the clock is being moved to.
     int64_t advancing_to_ = 0;
+    WalkUndo undo_;
+    Referee referee_;
 };
 
 }  // namespace zv

@@ -36,6 +36,7 @@ class SpriteWatch : public Platform {
     void use_pointer(PointerKind kind) override { inner_.use_pointer(kind); }
     void message_box(std::string_view text) override { inner_.message_box(text); }
     double seconds_since_midnight() override { return inner_.seconds_since_midnight(); }
+    void log_event(const LogEvent& e) override { inner_.log_event(e); }
 
   private:
     void take() {

@@ -2,10 +2,11 @@
 
 namespace zv::computer {
 
-void ComputerTurn::begin(int64_t now) {
+void ComputerTurn::begin(const Program& program, int64_t now) {
     player_.begin_turn();
     due_ = now + pace_;
-    playing_ = true;
+    // A match that has ended takes no more turns.
+    playing_ = !program.match.over();
 }
 
 std::optional<Command> ComputerTurn::next(const Program& program) {
@@ -16,7 +17,7 @@ std::optional<Command> ComputerTurn::next(const Program& program) {
 }
 
 void ComputerTurn::ran(const Program& program) {
-    playing_ = !player_.passed() && !program.ended();
+    playing_ = !player_.passed() && !program.ended() && !program.match.over();
 }
 
 }  // namespace zv::computer

@@ -18,8 +18,9 @@ class ComputerTurn {
   public:
     explicit ComputerTurn(Player& player, int64_t pace = kPaceMs) : player_(player), pace_(pace) {}
 
-    // The turn starts now; the first command falls due one pace later.
-    void begin(int64_t now);
+    // The turn starts now, unless the match is over; the first command falls
+    // due one pace later.
+    void begin(const Program& program, int64_t now);
     bool playing() const { return playing_; }
     // When the next command falls due.
     int64_t due() const { return due_; }

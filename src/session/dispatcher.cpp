@@ -11,15 +11,22 @@ Command Dispatcher::arrive(Command c) {
 }
 
 void Dispatcher::handle(const Command& c) {
+    bool done = true;
     switch (c.kind) {
         case CommandKind::press:
-            program_.p_mousedown(c.x, c.y);
+            done = program_.p_mousedown(c.x, c.y, c.right);
             break;
         case CommandKind::hover:
             program_.p_mousemove(c.x, c.y);
             break;
         case CommandKind::click:
-            program_.click(*c.element);
+            done = program_.click(*c.element);
+            break;
+        case CommandKind::key:
+            done = program_.key(c.text);
+            break;
+        case CommandKind::match:
+            program_.start_match();
             break;
         case CommandKind::type:
             program_.gruppo.Text1 = c.text;
@@ -28,6 +35,8 @@ void Dispatcher::handle(const Command& c) {
             program_.close(c.window);
             break;
     }
+    // The match rules refused it: the event log says so.
+    if (!done) program_.battle.platform.log_event({"refused", command_line(c)});
 }
 
 }  // namespace zv

@@ -86,7 +86,7 @@ bool Session::submit(Command c, int64_t t) {
 
 void Session::begin_turn(computer::Player& player, int64_t pace) {
     turn_.emplace(player, pace);
-    turn_->begin(now());
+    turn_->begin(*program_, now());
 }
 
 void Session::run(Command c, Source source) {

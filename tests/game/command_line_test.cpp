@@ -33,18 +33,20 @@ Options options(const Outcome& o) {
 }
 
 TEST(CommandLine, EveryOptionLandsInItsField) {
-    const Options o =
-        options(parse({"--seed", "42", "--scale", "3", "--record", "r.zvs", "--dump-on-exit",
-                       "d.json", "--replay", "p.zvs", "--computer", "2"}));
+    const Options o = options(
+        parse({"--seed", "42", "--scale", "1.75", "--record", "r.zvs", "--dump-on-exit", "d.json",
+               "--replay", "p.zvs", "--computer", "2", "--fullscreen", "--language", "en"}));
     EXPECT_EQ(o.seed, 42u);
-    EXPECT_EQ(o.scale, 3);
+    EXPECT_EQ(o.scale, 1.75);
+    EXPECT_TRUE(o.full_screen);
+    EXPECT_EQ(o.language, QStringLiteral("en"));
     EXPECT_EQ(o.record, "r.zvs");
     EXPECT_EQ(o.dump_on_exit, "d.json");
     EXPECT_EQ(o.replay, "p.zvs");
     EXPECT_EQ(o.computer, 2);
 
     const Options none = options(parse({}));
-    EXPECT_FALSE(none.seed || none.scale || none.computer);
+    EXPECT_FALSE(none.seed || none.scale || none.computer || none.full_screen || none.language);
     EXPECT_TRUE(none.record.empty() && none.dump_on_exit.empty() && none.replay.empty());
 }
 
@@ -88,6 +90,11 @@ TEST(CommandLine, MistakesEndWithStatusTwoAndOneLine) {
         {"--scale", "0"},
         {"--scale", "9"},
         {"--scale", ""},
+        {"--scale", "1.3"},
+        {"--scale", "2.25"},
+        {"--scale", " 2"},
+        {"--language", "fr"},
+        {"--language", ""},
         {"--computer", "0"},
         {"--computer", "3"},
         {"--computer", "one"},
@@ -110,8 +117,9 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
         const Outcome help = parse({flag});
         EXPECT_EQ(status(help), 0);
         for (const char* option :
-             {"--help", "--version", "--seed <N>", "--scale <N>", "--record <FILE>",
-              "--dump-on-exit <FILE>", "--replay <FILE>", "--computer <TEAM>", "ZORVALIS_SCALE"})
+             {"--help", "--version", "--seed <N>", "--scale <N>", "--fullscreen",
+              "--language <CODE>", "--record <FILE>", "--dump-on-exit <FILE>", "--replay <FILE>",
+              "--computer <TEAM>", "ZORVALIS_SCALE"})
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char* flag : {"--version", "-v"}) {
@@ -125,6 +133,7 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
 TEST(CommandLine, ScaleComesFromTheOptionThenTheVariable) {
     EXPECT_EQ(options(parse({}, "2")).scale, 2);
     EXPECT_EQ(options(parse({"--scale", "1"}, "4")).scale, 1);
+    EXPECT_EQ(options(parse({}, "2.50")).scale, 2.5);
     EXPECT_FALSE(options(parse({}, "")).scale);
     const Outcome bad = parse({}, "2x");
     EXPECT_EQ(status(bad), 2);
@@ -133,21 +142,30 @@ TEST(CommandLine, ScaleComesFromTheOptionThenTheVariable) {
     EXPECT_EQ(options(parse({"--scale", "2"}, "x")).scale, 2);
 }
 
-TEST(WindowScale, TheLargestScaleThatFitsNinetyPercentOfTheScreen) {
+TEST(WindowScale, TheLargestStepThatFitsNinetyPercentOfTheScreen) {
     const struct {
         QSize available;
-        int scale;
+        double scale;
     } cases[] = {
-        // 2 x 750 = 1500 and 2 x 592 = 1184 are 90% of 1666.7 and 1315.6.
-        {{640, 480}, 1},   {{1366, 768}, 1},
-        {{1920, 1080}, 1}, {{1667, 1316}, 2},
-        {{1666, 1316}, 1}, {{1667, 1315}, 1},
-        {{2560, 1440}, 2}, {{3840, 2160}, 3},
-        {{7680, 4320}, 6}, {{100000, 100000}, kMaxScale},
+        // 1.5 x 750 = 1125 and 1.5 x 592 = 888 fit in 1728 x 972, 90% of 1920 x 1080;
+        // 1.75 x 592 = 1036 does not.
+        {{640, 480}, 1},     {{1366, 768}, 1},    {{1920, 1080}, 1.5},   {{1920, 987}, 1.5},
+        {{1920, 986}, 1.25}, {{1440, 900}, 1.25}, {{1667, 1316}, 2},     {{2560, 1440}, 2},
+        {{3840, 2160}, 3},   {{7680, 4320}, 6},   {{100000, 100000}, 8},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fitting_scale(c.available), c.scale)
             << c.available.width() << "x" << c.available.height();
+}
+
+TEST(WindowScale, ScalesAreTheStepsAlone) {
+    for (const double step : kScales) EXPECT_EQ(scale_step(QString::number(step)), step) << step;
+    EXPECT_FALSE(scale_step(QStringLiteral("1.1")));
+    EXPECT_FALSE(scale_step(QStringLiteral("9")));
+    EXPECT_FALSE(scale_step(QStringLiteral("x")));
+    // Full screen: as high as the screen.
+    EXPECT_EQ(full_screen_scale({1920, 1080}), 1080.0 / 592);
+    EXPECT_EQ(full_screen_scale({640, 480}), 1);
 }
 
 }  // namespace

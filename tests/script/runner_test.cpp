@@ -6,54 +6,34 @@
 #include <sstream>
 
 #include "dump/state_dump.h"
+#include "script/runner_fixture.h"
 
 namespace zv::script {
 namespace {
-
-// The runner with a screenshot that only notes the file it was asked for.
-struct Scripted {
-    Scripted()
-        : platform([this] { return session->now(); }),
-          session(std::make_unique<Session>(platform)),
-          program(&session->program()),
-          runner(*session, platform, out,
-                 [this](const std::string& f) -> std::optional<std::string> {
-                     shots.push_back(f);
-                     return std::nullopt;
-                 }) {}
-
-    // Runs lines that must all succeed; returns what they printed.
-    std::string ok(std::initializer_list<std::string_view> lines) {
-        out.str("");
-        for (auto l : lines) {
-            const auto err = runner.run_line(l);
-            EXPECT_FALSE(err) << l << ": " << err.value_or("");
-        }
-        return out.str();
-    }
-
-    ScriptPlatform platform;
-    std::unique_ptr<Session> session;
-    Program* program;
-    std::ostringstream out;
-    std::vector<std::string> shots;
-    Runner runner;
-};
-
-class RunnerTest : public ::testing::Test, public Scripted {};
 
 TEST_F(RunnerTest, SeedStartsTheProgramAndTheDumpHasEveryKey) {
     ok({"seed 5"});
     const std::string dump = ok({"dump"});
     for (const char* key :
-         {"\"indice\":1", "\"nmaghi\":8", "\"gturno\":0", "\"klj\":0", "\"time_ms\":0",
-          "\"maghi\":[{\"hp\":0", "\"distanza\":[0,0,0,0,0,0,0,0,0,0,0]",
+         {"\"indice\":1",
+          "\"nmaghi\":8",
+          "\"gturno\":0",
+          "\"klj\":0",
+          "\"time_ms\":0",
+          "\"maghi\":[{\"hp\":0",
+          "\"distanza\":[0,0,0,0,0,0,0,0,0,0,0]",
           "\"proiettili\":{\"x\":0,\"y\":0,\"direzione\":0,\"vel\":0,\"attivo\":false}",
-          "\"tipo_cella\":[[", "\"fossi\":[[", "\"Tastiera\":{\"interval\":10,\"enabled\":true}",
-          "\"tk2\":{\"interval\":200,\"enabled\":false}", "\"Label5\":\"Kasp\"",
-          "\"Hpbar\":{\"max\":100,\"value\":100}", "\"Shape1\":[\"#FF0000\"",
-          "\"pointer\":\"custom\",\"pointer_file\":\"\\\\Mouse\\\\Hand.ico\"", "\"puntistat\":10",
+          "\"tipo_cella\":[[",
+          "\"fossi\":[[",
+          "\"Tastiera\":{\"interval\":10,\"enabled\":true}",
+          "\"tk2\":{\"interval\":200,\"enabled\":false}",
+          "\"Label5\":\"Kasp\"",
+          "\"Hpbar\":{\"max\":100,\"value\":100}",
+          "\"Shape1\":[\"#FF0000\"",
+          "\"pointer\":\"custom\",\"pointer_file\":\"\\\\Mouse\\\\Hand.ico\"",
+          "\"puntistat\":10",
           "\"membri1\":{\"hp\":0",
+          "\"match\":{\"on\":false,\"side\":1,\"result\":\"playing\"}",
           "\"windows\":{\"Livello\":\"visible\",\"Startmenu\":\"hidden\",\"gruppo\":\"hidden\","
           "\"grafica\":\"unloaded\"}"})
         EXPECT_NE(dump.find(key), std::string::npos) << key;

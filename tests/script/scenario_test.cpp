@@ -4,6 +4,7 @@
 //   # expect-exit: N        the runner's exit status
 //   # expect-stderr: TEXT   what it wrote on standard error contains TEXT
 //   # expect-png: FILE W H  FILE is a PNG picture of W x H pixels
+//   # language: CODE        the runner shows the game's texts in CODE (--language)
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -47,8 +48,16 @@ class Scenario : public ::testing::TestWithParam<std::string> {};
 TEST_P(Scenario, KeepsItsFacts) {
     const fs::path script = fs::path(ZV_SCENARIOS) / (GetParam() + ".zvs");
     const fs::path err = fs::path(ZV_WORK_DIR) / (GetParam() + ".stderr");
-    const std::string cmd = "cd '" + std::string(ZV_WORK_DIR) + "' && '" ZV_SCRIPT_BIN "' '" +
-                            script.string() + "' 2>'" + err.string() + "'";
+    const std::string whole = read_file(script);
+    const std::string language_fact = "# language: ";
+    const size_t at = whole.find(language_fact);
+    const std::string language =
+        at == std::string::npos
+            ? ""
+            : " --language " + whole.substr(at + language_fact.size(),
+                                            whole.find('\n', at) - at - language_fact.size());
+    const std::string cmd = "cd '" + std::string(ZV_WORK_DIR) + "' && '" ZV_SCRIPT_BIN "'" +
+                            language + " '" + script.string() + "' 2>'" + err.string() + "'";
     FILE* pipe = popen(cmd.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::vector<std::string> printed;
@@ -142,5 +151,5 @@ TEST(ScenarioRunner, HelpTellsHowToCallItAndExitsWithZero) {
     std::array<char, 256> buf{};
     const std::string first = fgets(buf.data(), buf.size(), pipe) ? buf.data() : "";
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(first, "usage: zorvalis-script [FILE]\n");
+    EXPECT_EQ(first, "usage: zorvalis-script [--language CODE] [FILE]\n");
 }

@@ -22,32 +22,41 @@ constexpr Point kAura = {16.0, 16.5};
 constexpr double kAuraX = 14.9;
 constexpr double kAuraY = 14.9;
 
-void ellipseRing(Image& img, Point c, double rx, double ry, double width, Rgb colour) {
+// Team 1's ring is whole, team 2's broken into dashes: the teams differ in
+// shape as well as colour.
+enum class Stroke { Solid, Dashed };
+constexpr int kDashes = 10;
+
+void ellipseRing(Image& img, Point c, double rx, double ry, double width, Rgb colour,
+                 Stroke stroke = Stroke::Solid) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const double u = (x + 0.5 - c.x) / rx;
             const double v = (y + 0.5 - c.y) / ry;
             const double d = std::sqrt(u * u + v * v);
-            if (d <= 1.0 && d >= 1.0 - width / ry) img.set(x, y, colour);
+            const double turn = (std::atan2(v, u) + M_PI) / (2 * M_PI);
+            const bool gap = stroke == Stroke::Dashed &&
+                             static_cast<int>(std::floor(turn * 2 * kDashes)) % 2 == 1;
+            if (d <= 1.0 && d >= 1.0 - width / ry && !gap) img.set(x, y, colour);
         }
 }
 
 // A team's sign: a ring round the figure and a disc under it, each with a
 // bright rim round a full body of the team's colour, darker where the feet stand.
-void teamDisc(Image& img, Rgb rim, Rgb body, Rgb heart) {
+void teamDisc(Image& img, Rgb rim, Rgb body, Rgb heart, Stroke stroke) {
     const Rgb edge = scaled(body, 0.4);
-    ellipseRing(img, kAura, kAuraX + 0.6, kAuraY + 0.6, 4.2, edge);
-    ellipseRing(img, kAura, kAuraX, kAuraY, 3.0, body);
-    ellipseRing(img, kAura, kAuraX, kAuraY, 1.2, rim);
+    ellipseRing(img, kAura, kAuraX + 0.6, kAuraY + 0.6, 4.2, edge, stroke);
+    ellipseRing(img, kAura, kAuraX, kAuraY, 3.0, body, stroke);
+    ellipseRing(img, kAura, kAuraX, kAuraY, 1.2, rim, stroke);
     ellipse(img, kDisc, kDiscX + 0.2, kDiscY + 0.6, edge);
     ellipse(img, kDisc, kDiscX, kDiscY, body);
     ellipse(img, {kDisc.x, kDisc.y - 0.5}, kDiscX - 6, kDiscY - 2.5, heart);
     ellipseRing(img, kDisc, kDiscX, kDiscY, 1.7, rim);
 }
 
-Image groundDisc(Rgb team) {
+Image groundDisc(Rgb team, Stroke stroke) {
     Image img(32, 32, kWhiteKey);
-    teamDisc(img, mixed(team, hex(0xFFFFFF), 0.35), team, scaled(team, 0.75));
+    teamDisc(img, mixed(team, hex(0xFFFFFF), 0.35), team, scaled(team, 0.75), stroke);
     return img;
 }
 
@@ -73,14 +82,14 @@ void brackets(Image& img, Rgb colour) {
 
 // The selected wizard's marker blinks between a flash of white and gold and
 // the team's own deep colour, and its brackets blink with it.
-Image selectedDisc(Rgb team, int phase) {
+Image selectedDisc(Rgb team, Stroke stroke, int phase) {
     Image img(32, 32, kWhiteKey);
     if (phase == 0) {
         teamDisc(img, hex(0xFFF5B4), mixed(team, hex(0xFFFFFF), 0.45),
-                 mixed(team, hex(0xFFFFFF), 0.3));
+                 mixed(team, hex(0xFFFFFF), 0.3), stroke);
         brackets(img, hex(0xFFE650));
     } else {
-        teamDisc(img, team, scaled(team, 0.55), scaled(team, 0.4));
+        teamDisc(img, team, scaled(team, 0.55), scaled(team, 0.4), stroke);
         brackets(img, scaled(team, 0.8));
     }
     return img;
@@ -133,17 +142,21 @@ Image casting() {
 }  // namespace
 
 void addMarkers(Catalogue& out) {
-    // Index = team: 1 blue, 2 red; 0 and 3 are spare colours. No school's
+    // Index = team: 1 a deep blue, whole ring; 2 a light red, dashed ring; 0
+    // and 3 are spare. The two team colours differ in lightness by more than
+    // 2 : 1, so that even without colour the teams stand apart. No school's
     // robe and no hat comes near either team's hue.
-    const Rgb kTeams[] = {hex(0x8C8C96), hex(0x2D5AF0), hex(0xDC2D2D), hex(0x32B446)};
+    const Rgb kTeams[] = {hex(0x8C8C96), hex(0x1E32C8), hex(0xFF7864), hex(0x32B446)};
+    const auto stroke = [](int team) { return team == 2 ? Stroke::Dashed : Stroke::Solid; };
     for (int k = 0; k < 4; ++k)
-        out.add("sprites/CPG_" + std::to_string(k) + ".png", groundDisc(kTeams[k]), kWhiteKey);
+        out.add("sprites/CPG_" + std::to_string(k) + ".png", groundDisc(kTeams[k], stroke(k)),
+                kWhiteKey);
     // Index = team + blink phase (0 or 3); 0, 3 and 6 are spare.
     const Rgb kSelected[] = {kTeams[0], kTeams[1], kTeams[2], kTeams[0],
                              kTeams[1], kTeams[2], kTeams[3]};
     for (int k = 0; k < 7; ++k)
         out.add("sprites/CPGS_" + std::to_string(k) + ".png",
-                selectedDisc(kSelected[k], k >= 3 && k < 6 ? 1 : 0), kWhiteKey);
+                selectedDisc(kSelected[k], stroke(k % 3), k >= 3 && k < 6 ? 1 : 0), kWhiteKey);
     out.add("sprites/t_dafare.png", toDo(), kMagentaKey);
     out.add("sprites/t_fatto.png", done(), kMagentaKey);
     out.add("sprites/castando.png", casting());

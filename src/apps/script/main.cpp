@@ -10,18 +10,21 @@
 
 #include "apps/script/runner.h"
 #include "commands/script_reader.h"
+#include "qt/game_texts.h"
+#include "qt/language.h"
 #include "qt/screens_view.h"
 #include "qt/sheet_loader.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: zorvalis-script [FILE]\n"
-    "       zorvalis-script --recording RECORDING [FILE]\n"
+    "usage: zorvalis-script [--language CODE] [FILE]\n"
+    "       zorvalis-script [--language CODE] --recording RECORDING [FILE]\n"
     "Runs the game headless on a virtual clock, one command per line, read from\n"
     "FILE, or from standard input when FILE is absent or -. With --recording, first\n"
     "runs RECORDING, a recording received from someone else: only seed, advance,\n"
-    "press, hover, click, type, key, match and close are allowed in it.\n"
+    "press, hover, click, type, key, match and close are allowed in it. --language\n"
+    "shows the game's texts in CODE: it (the default) or en.\n"
     "Exit status: 0 when every command ran, 1 at a malformed command, 2 when a\n"
     "file cannot be read.\n";
 
@@ -60,6 +63,17 @@ Outcome run_lines(zv::script::Runner& runner, zv::LineReader& reader, bool recei
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::string_view language = "it";
+    if (argc >= 3 && std::string_view(argv[1]) == "--language") {
+        language = argv[2];
+        if (language != "it" && language != "en") {
+            std::cerr << kUsage;
+            return 2;
+        }
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "--help") {
         std::cout << kUsage;
@@ -91,9 +105,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
+    zv::qt::use_language(
+        QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size())));
 
     std::unique_ptr<zv::Session> session;
     zv::script::ScriptPlatform platform([&] { return session->now(); });
+    platform.set_language(
+        [](std::string_view text) { return zv::qt::game_text(text).toStdString(); });
     zv::qt::load_sheets(platform);
     session = std::make_unique<zv::Session>(platform);
     // Frames are painted only for a screenshot.

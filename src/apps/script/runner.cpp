@@ -34,9 +34,9 @@ std::optional<std::string> Runner::run_line(std::string_view line, bool received
         return std::nullopt;
     }
     // Check the command before starting, so that a bad first line starts nothing.
-    static constexpr std::string_view kCommands[] = {"press",      "hover",    "click", "type",
-                                                     "advance",    "set",      "dump",  "log",
-                                                     "screenshot", "computer", "close"};
+    static constexpr std::string_view kCommands[] = {
+        "press", "hover", "click",      "type",     "key",   "match", "advance",
+        "set",   "dump",  "screenshot", "computer", "close", "log"};
     if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands))
         return "unknown command: " + std::string(command);
     ensure_started();
@@ -66,7 +66,10 @@ std::optional<std::string> Runner::run(std::string_view command, std::string_vie
 std::optional<std::string> Runner::input(std::string_view command, std::string_view args) {
     auto parsed = parse_command(command, args);
     if (auto* error = std::get_if<std::string>(&parsed)) return *error;
-    session_.submit(std::get<Command>(std::move(parsed)), session_.now());
+    Command c = std::get<Command>(std::move(parsed));
+    if (c.kind == CommandKind::match && session_.program().match.on)
+        return "match is allowed only once";
+    session_.submit(std::move(c), session_.now());
     return std::nullopt;
 }
 

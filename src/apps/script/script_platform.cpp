@@ -22,11 +22,18 @@ void ScriptPlatform::use_pointer(PointerKind kind) {
 }
 
 void ScriptPlatform::message_box(std::string_view text) {
-    events_.push_back(event().add("message", text));
+    events_.push_back(event().add("message", words_ ? words_(text) : std::string(text)));
 }
 
 void ScriptPlatform::note_input(std::string_view command) {
     events_.push_back(event().add("input", command));
+}
+
+void ScriptPlatform::log_event(const LogEvent& e) {
+    if (const auto* n = std::get_if<double>(&e.value))
+        events_.push_back(event().add(std::string(e.name), *n));
+    else
+        events_.push_back(event().add(std::string(e.name), std::get<std::string_view>(e.value)));
 }
 
 double ScriptPlatform::seconds_since_midnight() {

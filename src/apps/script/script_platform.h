@@ -24,8 +24,14 @@ class ScriptPlatform : public RasterPlatform {
     // The box is closed at once, as if its OK button were pressed.
     void message_box(std::string_view text) override;
     double seconds_since_midnight() override;
+    // Gives a message box's text in the language the runner shows (the
+    // game's own Italian text when none is given).
+    void set_language(std::function<std::string(std::string_view)> words) {
+        words_ = std::move(words);
+    }
     // An input that the computer opponent issued, as the runner command that does the same.
     void note_input(std::string_view command);
+    void log_event(const LogEvent& e) override;
 
     // The events since the last call, oldest first; forgets them.
     Json take_events();
@@ -36,6 +42,7 @@ class ScriptPlatform : public RasterPlatform {
     std::function<int64_t()> clock_;
     Json::Array events_;
     std::string pointer_file_;
+    std::function<std::string(std::string_view)> words_;
 };
 
 }  // namespace zv::script

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "apps/zorvalis/window_scale.h"
 #include "commands/script_reader.h"
 #include "commands/script_text.h"
 #include "platform/version.h"
@@ -84,11 +85,19 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         QStringLiteral("N"));
     const QCommandLineOption scale(
         QStringLiteral("scale"),
-        QStringLiteral("Shows every window N times larger (1 to %1), each pixel as an N by N "
-                       "block. Default: $ZORVALIS_SCALE, or the largest scale whose window "
-                       "fits in 90% of the screen.")
-            .arg(kMaxScale),
+        QStringLiteral("Shows every window N times larger: 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, "
+                       "5, 6, 7 or 8. Default: $ZORVALIS_SCALE, or the largest scale whose "
+                       "window fits in 90% of the screen."),
         QStringLiteral("N"));
+    const QCommandLineOption full_screen(
+        QStringLiteral("fullscreen"),
+        QStringLiteral("Fills the screen: the battle window as high as the screen, centred on "
+                       "black. F11 switches in and out of it."));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("Shows the game's texts in CODE: it (Italian, the default) or en "
+                       "(English). The game remembers the choice."),
+        QStringLiteral("CODE"));
     const QCommandLineOption record(
         QStringLiteral("record"),
         QStringLiteral("Writes the battle, as it is played, to FILE as a script that "
@@ -106,7 +115,8 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         QStringLiteral("computer"),
         QStringLiteral("The computer plays team TEAM (1 or 2) against the player."),
         QStringLiteral("TEAM"));
-    for (const auto* o : {&help, &version, &seed, &scale, &record, &dump, &replay, &computer})
+    for (const auto* o : {&help, &version, &seed, &scale, &full_screen, &language, &record, &dump,
+                          &replay, &computer})
         parser.addOption(*o);
 
     const auto mistake = [&err](const QString& what) {
@@ -135,13 +145,20 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
     // An empty ZORVALIS_SCALE counts as unset.
     const QString scale_text = parser.isSet(scale) ? parser.value(scale) : scale_variable;
     if (parser.isSet(scale) || !scale_text.isEmpty()) {
-        options.scale = in_range(scale_text, 1, kMaxScale);
+        options.scale = scale_step(scale_text);
         if (!options.scale)
-            return mistake(QStringLiteral("%1 takes a whole number from 1 to %2, not '%3'.")
+            return mistake(QStringLiteral("%1 takes 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4, 5, 6, 7 "
+                                          "or 8, not '%2'.")
                                .arg(parser.isSet(scale) ? QStringLiteral("--scale")
                                                         : QStringLiteral("ZORVALIS_SCALE"))
-                               .arg(kMaxScale)
                                .arg(scale_text));
+    }
+    options.full_screen = parser.isSet(full_screen);
+    if (parser.isSet(language)) {
+        const QString code = parser.value(language);
+        if (code != QLatin1String("it") && code != QLatin1String("en"))
+            return mistake(QStringLiteral("--language takes it or en, not '%1'.").arg(code));
+        options.language = code;
     }
     if (parser.isSet(computer)) {
         options.computer = in_range(parser.value(computer), 1, 2);

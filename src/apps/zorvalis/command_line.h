@@ -11,14 +11,15 @@
 
 namespace zv::app {
 
-// The largest whole-number scale the windows may take.
-inline constexpr int kMaxScale = 8;
-
 struct Options {
     // The battle from this seed, as the runner's `seed N`; without it, from the time of day.
     std::optional<uint64_t> seed;
-    // Whole-number scale of every window; without it the game picks one that fits the screen.
-    std::optional<int> scale;
+    // Scale of every window, one of the steps; without it the game picks one that fits the screen.
+    std::optional<double> scale;
+    // The battle window fills the screen, centred on black.
+    bool full_screen = false;
+    // The language of the game's texts ("it" or "en"); without it, the one chosen last time.
+    std::optional<QString> language;
     // Writes the battle as a script that the runner replays (empty: no recording).
     std::string record;
     // Writes the whole state, as the runner's `dump` prints it, when the program ends.

@@ -8,8 +8,11 @@
 #include "apps/zorvalis/window_scale.h"
 #include "computer/computer.h"
 #include "platform/version.h"
+#include "qt/accessibility.h"
 #include "qt/asset_path.h"
 #include "qt/fit_to_screen.h"
+#include "qt/full_screen.h"
+#include "qt/language.h"
 #include "qt/qt_platform.h"
 #include "qt/screens_view.h"
 #include "qt/sheet_loader.h"
@@ -17,11 +20,13 @@
 #include "qt/startup_trace.h"
 #include "qt/widget_kit.h"
 #include "session/session_files.h"
+#include "qt/window_keys.h"
 
 namespace {
 
 int play(int argc, char** argv) {
     zv::qt::startup_step("main");
+    QCoreApplication::setOrganizationName(QStringLiteral("Zorvalis"));
     QCoreApplication::setApplicationName(QStringLiteral("Zorvalis"));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(zv::kVersion));
     const zv::app::ParsedCommandLine parsed = zv::app::read_command_line(argc, argv);
@@ -40,11 +45,22 @@ int play(int argc, char** argv) {
     zv::qt::begin_display_watch();
     // Qt sees no arguments: the game's options are read above.
     int qt_argc = 1;
-    const auto app = zv::app::start_application(options.scale, qt_argc, argv);
-    zv::qt::startup_step("application");
+    QString refusal;
+    const auto app =
+        zv::app::start_application(options.scale, options.full_screen, qt_argc, argv, refusal);
     zv::qt::end_display_watch();
+    if (!app) {
+        std::cerr << "zorvalis: " << refusal.toStdString() << "\n";
+        return 2;
+    }
+    zv::qt::startup_step("application");
+    const QString language = zv::qt::choose_language(options.language);
+    if (!zv::qt::use_language(language))
+        std::cerr << "zorvalis: no texts in '" << language.toStdString()
+                  << "'; the game speaks Italian\n";
     if (!zv::qt::colour_depth_supported()) return 1;
     zv::qt::use_sans_by_default();
+    zv::qt::install_accessibility();
 
     zv::qt::QtPlatform platform;
     platform.when_silent(
@@ -71,7 +87,12 @@ int play(int argc, char** argv) {
 
     session.start(options.seed);
     screens.refresh();
+    // Only a screen smaller than the window at scale 1 scrolls it; a scale asked
+    // for is refused above when it does not fit.
     const zv::qt::FitToScreen fit(screens.livello());
+    zv::qt::FullScreen full_screen(screens.livello());
+    const zv::qt::WindowKeys window_keys(screens.livello(), full_screen);
+    if (options.full_screen) full_screen.toggle();
     screens.pump().start();
     zv::qt::startup_step("battle");
     const int status = QApplication::exec();

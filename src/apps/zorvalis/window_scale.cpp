@@ -1,49 +1,86 @@
 #include "apps/zorvalis/window_scale.h"
 
 #include <QScreen>
+#include <algorithm>
 
-#include "apps/zorvalis/command_line.h"
 #include "qt/livello_window.h"
 
 namespace zv::app {
 namespace {
 
 // Qt reads the scale when the application starts; its own per-screen factors
-// may be fractions, and the game sets one whole factor.
-void use_scale(int scale) {
+// may be anything, and the game sets one factor of its own.
+void use_scale(double scale) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 10));
     // On X11 the board reads the pointer's exact screen pixel from the core
     // input events, which Qt's XInput 2 path replaces.
     if (scale > 1) qputenv("QT_XCB_NO_XI2", "1");
 }
 
+QSize window_at(double scale) {
+    return (QSizeF(qt::kLivelloSize) * scale).toSize();
+}
+
 }  // namespace
 
-int fitting_scale(QSize available) {
-    // In whole numbers: a window of w pixels fits when 10 w <= 9 available.
-    const auto fits = [&available](int scale) {
-        return 10 * qt::kLivelloSize.width() * scale <= 9 * available.width() &&
-               10 * qt::kLivelloSize.height() * scale <= 9 * available.height();
-    };
-    int scale = 1;
-    while (scale < kMaxScale && fits(scale + 1)) ++scale;
+std::optional<double> scale_step(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed() == text ? text.toDouble(&ok) : 0;
+    if (!ok) return std::nullopt;
+    const auto* step = std::find(kScales.begin(), kScales.end(), value);
+    if (step == kScales.end()) return std::nullopt;
+    return *step;
+}
+
+bool fits_in(double scale, QSize available) {
+    const QSize w = window_at(scale);
+    return 10 * w.width() <= 9 * available.width() && 10 * w.height() <= 9 * available.height();
+}
+
+double fitting_scale(QSize available) {
+    double scale = kScales.front();
+    for (const double step : kScales)
+        if (fits_in(step, available)) scale = step;
     return scale;
 }
 
-std::unique_ptr<QApplication> start_application(std::optional<int> scale, int& argc, char** argv) {
+double full_screen_scale(QSize screen) {
+    return std::max(1.0, static_cast<double>(screen.height()) / qt::kLivelloSize.height());
+}
+
+std::unique_ptr<QApplication> start_application(std::optional<double> scale, bool full_screen,
+                                                int& argc, char** argv, QString& refusal) {
     use_scale(scale.value_or(1));
     auto app = std::make_unique<QApplication>(argc, argv);
-    if (scale) return app;
-    // The screen is known only once the application runs: on a screen that
-    // takes a larger scale, it starts again at that scale.
+    // The screen is known only once the application runs, in pixels of the scale in use.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int fitting =
-        fitting_scale(screen ? screen->availableGeometry().size() : qt::kLivelloSize);
-    if (fitting == 1) return app;
+    const QSize available =
+        screen ? (QSizeF(screen->availableGeometry().size()) * scale.value_or(1)).toSize()
+               : qt::kLivelloSize;
+    if (scale) {
+        const QSize w = window_at(*scale);
+        if (screen && (w.width() > available.width() || w.height() > available.height())) {
+            refusal = QStringLiteral(
+                          "at scale %1 the %2 x %3 window does not fit the %4 x %5 "
+                          "screen; the largest that fits is %6.")
+                          .arg(*scale)
+                          .arg(w.width())
+                          .arg(w.height())
+                          .arg(available.width())
+                          .arg(available.height())
+                          .arg(fitting_scale(available));
+            return nullptr;
+        }
+        return app;
+    }
+    // A screen that takes another scale starts the application again at that scale.
+    const double wanted = full_screen && screen ? full_screen_scale(screen->geometry().size())
+                                                : fitting_scale(available);
+    if (wanted == 1) return app;
     app.reset();
-    use_scale(fitting);
+    use_scale(wanted);
     return std::make_unique<QApplication>(argc, argv);
 }
 
