@@ -72,6 +72,7 @@ void Screens::refresh() {
     for (Window w : kWindows)
         if (program_.state(w) == WindowState::Visible) window(w);
     livello_->refresh(program_.battle.screen);
+    livello_->refresh_match(program_.match);
     if (gruppo_) gruppo_->refresh(program_.gruppo);
     for (Window w : kWindows) {
         QWidget* win = built(w);

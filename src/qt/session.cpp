@@ -43,6 +43,8 @@ void Session::start(Screens& screens, Pump& pump, uint64_t seed) {
             std::ofstream(options_.dump_on_exit)
                 << dump_state(screens_->dispatcher().program()).dump() << '\n';
         });
+    // A recording holds its own `match`.
+    if ((options_.match || options_.computer) && !recording_) dispatcher.run(Command::match());
     if (recording_) {
         replay_ = std::make_unique<Replay>(dispatcher, std::move(*recording_));
         recording_.reset();

@@ -23,6 +23,7 @@ struct SessionOptions {
     std::string dump_on_exit;     // write the whole state here when the program ends
     std::string replay;           // play this recording back
     std::optional<int> computer;  // the team the computer commands
+    bool match = false;           // the match rules (always with the computer)
 };
 
 class Session {

@@ -35,16 +35,17 @@ Options options(const Outcome& o) {
 TEST(CommandLine, EveryOptionLandsInItsField) {
     const Options o =
         options(parse({"--seed", "42", "--scale", "3", "--record", "r.zvs", "--dump-on-exit",
-                       "d.json", "--replay", "p.zvs", "--computer", "2"}));
+                       "d.json", "--replay", "p.zvs", "--computer", "2", "--match"}));
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.scale, 3);
     EXPECT_EQ(o.record, "r.zvs");
     EXPECT_EQ(o.dump_on_exit, "d.json");
     EXPECT_EQ(o.replay, "p.zvs");
     EXPECT_EQ(o.computer, 2);
+    EXPECT_TRUE(o.match);
 
     const Options none = options(parse({}));
-    EXPECT_FALSE(none.seed || none.scale || none.computer);
+    EXPECT_FALSE(none.seed || none.scale || none.computer || none.match);
     EXPECT_TRUE(none.record.empty() && none.dump_on_exit.empty() && none.replay.empty());
 }
 
@@ -84,7 +85,7 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
         EXPECT_EQ(status(help), 0);
         for (const char* option :
              {"--help", "--version", "--seed <N>", "--scale <N>", "--record <FILE>",
-              "--dump-on-exit <FILE>", "--replay <FILE>", "--computer <TEAM>", "ZORVALIS_SCALE"})
+              "--dump-on-exit <FILE>", "--replay <FILE>", "--computer <TEAM>", "--match", "ZORVALIS_SCALE"})
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char* flag : {"--version", "-v"}) {

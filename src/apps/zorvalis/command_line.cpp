@@ -70,7 +70,13 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         QStringLiteral("computer"),
         QStringLiteral("The computer plays team TEAM (1 or 2) against the player."),
         QStringLiteral("TEAM"));
-    for (const auto* o : {&help, &version, &seed, &scale, &record, &dump, &replay, &computer})
+    const QCommandLineOption match(
+        QStringLiteral("match"),
+        QStringLiteral("Plays by the match rules: team 1 first, each side commands only its "
+                       "own wizards in its turn, and the side that keeps a wizard on the board "
+                       "wins. Always on with --computer."));
+    for (const auto* o :
+         {&help, &version, &seed, &scale, &record, &dump, &replay, &computer, &match})
         parser.addOption(*o);
 
     const auto mistake = [&err](const QString& what) {
@@ -113,6 +119,7 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
             return mistake(QStringLiteral("--computer takes the team 1 or 2, not '%1'.")
                                .arg(parser.value(computer)));
     }
+    options.match = parser.isSet(match);
     options.record = QFile::encodeName(parser.value(record)).toStdString();
     options.dump_on_exit = QFile::encodeName(parser.value(dump)).toStdString();
     options.replay = QFile::encodeName(parser.value(replay)).toStdString();
