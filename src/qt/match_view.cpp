@@ -77,8 +77,10 @@ MatchView::MatchView(QWidget* window, QPushButton* pass)
     log_button_->setObjectName(QStringLiteral("match_log_button"));
     log_button_->setFocusPolicy(Qt::NoFocus);
     connect(log_button_, &QPushButton::clicked, this, [this] { toggle_log(); });
+    // Built once the window may already be showing: children then start hidden.
     banner_->show();
     log_button_->show();
+    show();
     raise();
 }
 

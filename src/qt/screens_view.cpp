@@ -82,6 +82,10 @@ void Screens::refresh() {
     if (program_.ended()) QCoreApplication::quit();
 }
 
+void Screens::refresh_match() {
+    livello_->refresh_match(program_.match);
+}
+
 QImage Screens::grab_livello() {
     return livello_->grab().toImage();
 }

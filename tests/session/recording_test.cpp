@@ -4,8 +4,10 @@
 
 #include <sstream>
 
+#include "computer/computer.h"
 #include "dump/state_dump.h"
 #include "platform/quiet_platform.h"
+#include "session/computer_turn.h"
 
 namespace zv {
 namespace {
@@ -25,11 +27,12 @@ struct Recorded {
     Program program{platform};
     Dispatcher dispatcher{program};
     std::ostringstream out;
-    Recorder recorder{dispatcher, out, 5};
+    uint64_t seed;
+    Recorder recorder{dispatcher, out, seed};
     std::string dump_at_close;
 
-    Recorded() {
-        program.start(5);
+    explicit Recorded(uint64_t s = 5) : seed(s) {
+        program.start(seed);
         dispatcher.before_each([this](const Command& c) {
             if (c.kind == CommandKind::close) dump_at_close = dump_state(program).dump();
         });
@@ -84,6 +87,48 @@ TEST(Recording, PlaysBackToTheStateAtTheClosing) {
     replay.run_due(recording.end);
     again.advance_to(recording.end);
     EXPECT_TRUE(replay.finished(recording.end));
+    EXPECT_EQ(dump_state(again).dump(), r.dump_at_close);
+}
+
+// A match of the computer against itself, with keys and a right press among
+// its inputs, plays back to the same result and state.
+TEST(Recording, AMatchPlaysBackToTheSameResult) {
+    Recorded r(11);
+    r.dispatcher.run(at(0, Command::match()));
+    r.dispatcher.run(at(100, Command::press(16, 400)));
+    r.dispatcher.run(at(200, Command::press(208, 112)));
+    r.dispatcher.run(at(300, Command::click(element("Picture2"))));
+    r.dispatcher.run(at(400, Command::press(300, 300, true)));
+    r.dispatcher.run(at(500, Command::press(208, 144)));
+    r.dispatcher.run(at(600, Command::key("Ctrl+Z")));
+    r.dispatcher.run(at(700, Command::key("Escape")));
+    computer::Computer one(1), two(2);
+    for (int turn = 0; turn < 200 && !r.program.match.over(); ++turn) {
+        computer::ComputerTurn play(r.dispatcher, r.program.match.side == 1 ? one : two);
+        play.begin(r.dispatcher.now());
+        while (play.playing()) play.step(play.due());
+    }
+    ASSERT_TRUE(r.program.match.over());
+    const int64_t end = r.dispatcher.now() + 1000;
+    r.dispatcher.run(at(end, Command::close(Window::Livello)));
+    const std::string text = r.out.str();
+    for (const char* line : {"\nmatch\n", "\npress 16 400\n", "\npress 300 300 right\n",
+                             "\nkey Ctrl+Z\n", "\nkey Escape\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+
+    std::istringstream in(text);
+    auto read = read_recording(in);
+    ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
+    const Recording& recording = std::get<Recording>(read);
+    QuietPlatform platform;
+    Program again(platform);
+    again.start(recording.seed);
+    Dispatcher dispatcher(again);
+    Replay replay(dispatcher, recording);
+    replay.run_due(recording.end);
+    again.advance_to(recording.end);
+    EXPECT_EQ(again.match.result, r.program.match.result);
+    EXPECT_EQ(again.match.log, r.program.match.log);
     EXPECT_EQ(dump_state(again).dump(), r.dump_at_close);
 }
 
