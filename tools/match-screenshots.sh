@@ -4,6 +4,7 @@
 # recording of the computer playing both sides (made with zorvalis-script's
 # `computer`), replayed in the window.
 # Usage: tools/match-screenshots.sh GAME RECORDING END_SECONDS OUTPUT_DIR
+# (docs/match-seed11.zvs ends at about 97 s)
 set -euo pipefail
 game=$1
 recording=$2
