@@ -83,9 +83,9 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
     for (const char* flag : {"--help", "-h"}) {
         const Outcome help = parse({flag});
         EXPECT_EQ(status(help), 0);
-        for (const char* option :
-             {"--help", "--version", "--seed <N>", "--scale <N>", "--record <FILE>",
-              "--dump-on-exit <FILE>", "--replay <FILE>", "--computer <TEAM>", "--match", "ZORVALIS_SCALE"})
+        for (const char* option : {"--help", "--version", "--seed <N>", "--scale <N>",
+                                   "--record <FILE>", "--dump-on-exit <FILE>", "--replay <FILE>",
+                                   "--computer <TEAM>", "--match", "ZORVALIS_SCALE"})
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char* flag : {"--version", "-v"}) {
