@@ -178,8 +178,8 @@ void LivelloWindow::build_elements() {
     for (const Element& e : elements()) {
         if (e.screen != Window::Livello) continue;
         if (!e.caption.empty()) {
-            element_button(e, this, sans_font(21))
-                ->setStyleSheet(QString::fromUtf8(kPassFaceStyle));
+            pass_ = element_button(e, this, sans_font(21));
+            pass_->setStyleSheet(QString::fromUtf8(kPassFaceStyle));
             continue;
         }
         // A picture is drawn from its element's name; a spell icon's from magia_I.
@@ -219,6 +219,12 @@ void LivelloWindow::refresh(const LivelloScreen& s) {
     }
 }
 
+void LivelloWindow::refresh_match(const Match& m) {
+    if (!m.on) return;
+    if (!match_) match_ = new MatchView(this, pass_);
+    match_->refresh(m);
+}
+
 void LivelloWindow::show_surface(Surface s) {
     if (s == Surface::P)
         board_->show_changes();
@@ -232,6 +238,8 @@ void LivelloWindow::keyPressEvent(QKeyEvent* event) {
     const std::optional<std::string> name = game_key_name(*event);
     if (name && find_key_binding(*name))
         pump_.submit(Command::key(*name));
+    else if (name == "L" && match_)
+        match_->toggle_log();
     else
         ScreenWindow::keyPressEvent(event);
 }

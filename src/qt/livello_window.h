@@ -14,6 +14,7 @@
 #include "platform/screen_model.h"
 #include "qt/colour_box.h"
 #include "qt/frame_stats.h"
+#include "qt/match_view.h"
 #include "qt/picture_button.h"
 #include "qt/screen_window.h"
 #include "qt/surface_view.h"
@@ -29,6 +30,8 @@ class LivelloWindow : public ScreenWindow {
 
     // Brings captions, bars, spell icons and the portrait column in line with the model.
     void refresh(const LivelloScreen& screen);
+    // Shows what the match rules add, once they are on.
+    void refresh_match(const Match& m);
     // Repaints the widget that shows a surface.
     void show_surface(Surface s);
 
@@ -67,6 +70,8 @@ class LivelloWindow : public ScreenWindow {
     QProgressBar* Hpbar_ = nullptr;
     QProgressBar* MpBar_ = nullptr;
     std::array<PictureButton*, kSpellIcons> magia_{};
+    QPushButton* pass_ = nullptr;
+    MatchView* match_ = nullptr;
 };
 
 }  // namespace zv::qt

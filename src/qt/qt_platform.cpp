@@ -34,9 +34,11 @@ void QtPlatform::use_pointer(PointerKind kind) {
 
 void QtPlatform::message_box(std::string_view text) {
     const QString line = game_text(text);
-    if (screens_)
+    if (screens_) {
+        // The match's result shows on the window behind its box.
+        screens_->refresh_match();
         screens_->show_message(line);
-    else
+    } else
         MessageBox(nullptr).show(line);
 }
 

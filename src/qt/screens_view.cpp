@@ -79,6 +79,7 @@ void Screens::refresh() {
         if (livello_->board()->accessibleDescription() != words)
             livello_->board()->setAccessibleDescription(words);
     }
+    livello_->refresh_match(program_.match);
     if (gruppo_) gruppo_->refresh(program_.gruppo);
     for (Window w : kWindows) {
         QWidget* win = built(w);
@@ -86,6 +87,10 @@ void Screens::refresh() {
         if (win && win->isVisible() != visible) win->setVisible(visible);
     }
     if (program_.ended()) QCoreApplication::quit();
+}
+
+void Screens::refresh_match() {
+    livello_->refresh_match(program_.match);
 }
 
 QImage Screens::grab_livello() {

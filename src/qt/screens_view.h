@@ -31,6 +31,9 @@ class Screens {
     // shown. Quits the application once the program has ended.
     void refresh();
 
+    // Brings only what the match rules add in line with the match.
+    void refresh_match();
+
     // The battle window's client area as drawn, whether or not it is shown.
     QImage grab_livello();
 

@@ -28,6 +28,9 @@ void Session::start(std::optional<uint64_t> seed) {
         recorder_ = std::make_unique<Recorder>(*program_, *setup_.record, *seed);
         check_recording();
     }
+    // The match rules from the start (always against the computer); a replay
+    // holds its own `match`.
+    if ((setup_.match || setup_.opponent) && !replay_) run(Command::match(), Source::player);
     // Team 1 plays first: the computer opens the battle when it commands it.
     if (setup_.opponent && setup_.opponent->team() == 1 && !replay_) begin_turn(*setup_.opponent);
 }

@@ -35,6 +35,8 @@ struct SessionSetup {
     std::string record_name;  // the recording's file, for the line that says a write failed
     // The whole state is written here when the program ends.
     std::string dump_on_exit;
+    // Plays by the match rules from the start (always with an opponent).
+    bool match = false;
     // Where a failed write says so, one line each (not owned).
     std::ostream* errors = nullptr;
 };

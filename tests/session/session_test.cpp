@@ -141,6 +141,59 @@ TEST(Replay, CommandsDueAtOneMomentRunInSlices) {
     EXPECT_EQ(s.now(), 1000);
 }
 
+// A match of the computer against itself, with keys and a right press among
+// its inputs, plays back to the same result, battle log and state.
+TEST(Replay, AMatchPlaysBackToTheSameResult) {
+    QuietPlatform platform;
+    std::ostringstream out;
+    SessionSetup setup;
+    setup.record = &out;
+    Session s(platform, std::move(setup));
+    std::string dump_at_close;
+    s.watch([&](const Command& c, Source) {
+        if (c.kind == CommandKind::close) dump_at_close = dump_state(s.program()).dump();
+    });
+    s.start(11);
+    const std::pair<int64_t, Command> inputs[] = {
+        {0, Command::match()},
+        {100, Command::press(16, 400)},
+        {200, Command::press(208, 112)},
+        {300, Command::click(element("Picture2"))},
+        {400, Command::press(300, 300, true)},
+        {500, Command::press(208, 144)},
+        {600, Command::key("Ctrl+Z")},
+        {700, Command::key("Escape")},
+    };
+    for (const auto& [t, c] : inputs) {
+        run_to(s, t);
+        ASSERT_TRUE(s.submit(c, t)) << command_line(c);
+    }
+    const Program& program = s.program();
+    computer::Computer one(1), two(2);
+    for (int turn = 0; turn < 200 && !program.match.over(); ++turn) {
+        s.begin_turn(program.match.side == 1 ? one : two);
+        while (s.computer_playing()) run_to(s, *s.next_due());
+    }
+    ASSERT_TRUE(program.match.over());
+    const int64_t end = s.now() + 1000;
+    run_to(s, end);
+    ASSERT_TRUE(s.submit(Command::close(Window::Livello), end));
+    const std::string text = out.str();
+    for (const char* line : {"\nmatch\n", "\npress 16 400\n", "\npress 300 300 right\n",
+                             "\nkey Ctrl+Z\n", "\nkey Escape\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+
+    QuietPlatform again;
+    SessionSetup replay;
+    replay.replay = read(text);
+    Session r(again, std::move(replay));
+    r.start();
+    run_to(r, end);
+    EXPECT_EQ(r.program().match.result, program.match.result);
+    EXPECT_EQ(r.program().match.log, program.match.log);
+    EXPECT_EQ(dump_state(r.program()).dump(), dump_at_close);
+}
+
 TEST(Opponent, PlaysItsTurnAfterThePlayersPassAndHoldsThePlayerOff) {
     QuietPlatform platform;
     std::ostringstream recording;

@@ -115,8 +115,13 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         QStringLiteral("computer"),
         QStringLiteral("The computer plays team TEAM (1 or 2) against the player."),
         QStringLiteral("TEAM"));
+    const QCommandLineOption match(
+        QStringLiteral("match"),
+        QStringLiteral("Plays by the match rules: team 1 first, each side commands only its "
+                       "own wizards in its turn, and the side that keeps a wizard on the board "
+                       "wins. Always on with --computer."));
     for (const auto* o : {&help, &version, &seed, &scale, &full_screen, &language, &record, &dump,
-                          &replay, &computer})
+                          &replay, &computer, &match})
         parser.addOption(*o);
 
     const auto mistake = [&err](const QString& what) {
@@ -166,6 +171,7 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
             return mistake(QStringLiteral("--computer takes the team 1 or 2, not '%1'.")
                                .arg(parser.value(computer)));
     }
+    options.match = parser.isSet(match);
     for (const auto& [option, field] : {std::pair{&record, &options.record},
                                         {&dump, &options.dump_on_exit},
                                         {&replay, &options.replay}}) {

@@ -28,6 +28,8 @@ struct Options {
     std::string replay;
     // The team (1 or 2) that the computer plays.
     std::optional<int> computer;
+    // The match rules: turns that belong to a side and a winner.
+    bool match = false;
 };
 
 // Either the options to run with, or the status to end with at once: 0 after

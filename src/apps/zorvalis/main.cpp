@@ -79,6 +79,7 @@ int play(int argc, char** argv) {
     if (files.record) setup.record = &files.record->stream();
     setup.record_name = options.record;
     setup.dump_on_exit = options.dump_on_exit;
+    setup.match = options.match;
     setup.errors = &std::cerr;
     zv::Session session(platform, std::move(setup));
     zv::qt::Screens screens(session, platform);
