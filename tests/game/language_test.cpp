@@ -22,6 +22,7 @@
 #include "qt/window_keys.h"
 #include "screens/elements.h"
 #include "screens/keys.h"
+#include "session/session.h"
 #include "support/recording_platform.h"
 
 namespace zv::qt {
@@ -112,9 +113,9 @@ TEST_F(InEnglish, EveryGameTextHasItsOwnEnglish) {
 
 TEST_F(InEnglish, TheBattleScreenAndTheHelpShowNoItalian) {
     test::RecordingPlatform raster;
-    Program program(raster);
-    Screens screens(program, raster);
-    program.start(7);
+    Session session(raster);
+    Screens screens(session, raster);
+    session.start(7);
     screens.refresh();
     HelpWindow help(screens.livello());
     QStringList texts = shown_texts(screens.livello());
@@ -126,9 +127,9 @@ TEST_F(InEnglish, TheBattleScreenAndTheHelpShowNoItalian) {
 
 TEST(InItalian, TheTextsStayTheGamesOwn) {
     test::RecordingPlatform raster;
-    Program program(raster);
-    Screens screens(program, raster);
-    program.start(7);
+    Session session(raster);
+    Screens screens(session, raster);
+    session.start(7);
     screens.refresh();
     const QStringList texts = shown_texts(screens.livello());
     EXPECT_TRUE(texts.contains(QStringLiteral("Passa turno")));

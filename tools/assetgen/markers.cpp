@@ -146,7 +146,7 @@ void addMarkers(Catalogue& out) {
     // and 3 are spare. The two team colours differ in lightness by more than
     // 2 : 1, so that even without colour the teams stand apart. No school's
     // robe and no hat comes near either team's hue.
-    const Rgb kTeams[] = {hex(0x8C8C96), hex(0x1E32C8), hex(0xFF7864), hex(0x32B446)};
+    const Rgb kTeams[] = {hex(0x8C8C96), hex(0x1E32C8), hex(0xFF6E7D), hex(0x32B446)};
     const auto stroke = [](int team) { return team == 2 ? Stroke::Dashed : Stroke::Solid; };
     for (int k = 0; k < 4; ++k)
         out.add("sprites/CPG_" + std::to_string(k) + ".png", groundDisc(kTeams[k], stroke(k)),
