@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "battle/schools.h"
-#include "computer/plan.h"
 #include "screens/elements.h"
 
 namespace zv::computer {
@@ -135,7 +134,7 @@ std::optional<Command> Computer::pass_turn() {
 std::optional<Goal> Computer::choose(const Battle& b) const {
     Sketch s = sketch_of(b);
     for (int i : done_) s.w[static_cast<size_t>(i)].done = true;
-    if (level_ >= 3) return plan_first_goal(s, team_, Weights{}, SearchLimits{}, came_from_);
+    if (level_ >= 3) return plan_first_goal(s, team_, weights_, limits_, came_from_);
     const Style& style = level_ <= 1 ? kPlainStyle : kSharpStyle;
     std::optional<Goal> best;
     for (int i = 1; i <= s.wizards; ++i)

@@ -18,6 +18,7 @@
 
 #include "commands/command.h"
 #include "computer/goal.h"
+#include "computer/plan.h"
 #include "computer/player.h"
 
 namespace zv::computer {
@@ -43,6 +44,8 @@ class Computer : public Player {
 
     int team() const override { return team_; }
     int level() const { return level_; }
+    // How level 3 weighs a board and how widely it searches.
+    void tune(const Weights& w, const SearchLimits& limits) { weights_ = w, limits_ = limits; }
     void begin_turn() override;
     std::optional<Command> next(const Battle& b) override;
     bool passed() const override { return passed_; }
@@ -56,6 +59,8 @@ class Computer : public Player {
 
     int team_;
     int level_;
+    Weights weights_;
+    SearchLimits limits_;
     std::optional<Goal> goal_;
     std::set<int> done_;  // wizards whose turn the computer has finished
     // Commands that changed nothing, with the state they changed nothing in.

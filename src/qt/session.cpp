@@ -49,7 +49,7 @@ void Session::start(Screens& screens, Pump& pump, uint64_t seed) {
         pump.horizon = [this] { return replay_->next_due(); };
     }
     if (options_.computer) {
-        computer_ = std::make_unique<computer::Computer>(*options_.computer);
+        computer_ = std::make_unique<computer::Computer>(*options_.computer, options_.level);
         turn_ = std::make_unique<computer::ComputerTurn>(dispatcher, *computer_);
         dispatcher.after_each([this](const Command& c) { after_command(c); });
         // Team 1 plays first: the computer opens the battle when it commands it.

@@ -19,10 +19,11 @@
 namespace zv::qt {
 
 struct SessionOptions {
-    std::string record;           // write the battle here as a script
-    std::string dump_on_exit;     // write the whole state here when the program ends
-    std::string replay;           // play this recording back
-    std::optional<int> computer;  // the team the computer commands
+    std::string record;                   // write the battle here as a script
+    std::string dump_on_exit;             // write the whole state here when the program ends
+    std::string replay;                   // play this recording back
+    std::optional<int> computer;          // the team the computer commands
+    int level = computer::kDefaultLevel;  // how well it plays
 };
 
 class Session {

@@ -35,16 +35,18 @@ Options options(const Outcome& o) {
 TEST(CommandLine, EveryOptionLandsInItsField) {
     const Options o =
         options(parse({"--seed", "42", "--scale", "3", "--record", "r.zvs", "--dump-on-exit",
-                       "d.json", "--replay", "p.zvs", "--computer", "2"}));
+                       "d.json", "--replay", "p.zvs", "--computer", "2", "--level", "3"}));
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.scale, 3);
     EXPECT_EQ(o.record, "r.zvs");
     EXPECT_EQ(o.dump_on_exit, "d.json");
     EXPECT_EQ(o.replay, "p.zvs");
     EXPECT_EQ(o.computer, 2);
+    EXPECT_EQ(o.level, 3);
 
     const Options none = options(parse({}));
     EXPECT_FALSE(none.seed || none.scale || none.computer);
+    EXPECT_EQ(options(parse({"--computer", "1"})).level, zv::computer::kDefaultLevel);
     EXPECT_TRUE(none.record.empty() && none.dump_on_exit.empty() && none.replay.empty());
 }
 
@@ -57,13 +59,23 @@ TEST(CommandLine, SeedReadsAsTheRunnersSeedDoes) {
 
 TEST(CommandLine, MistakesEndWithStatusTwoAndOneLine) {
     const QStringList cases[] = {
-        {"--bogus"},         {"-x"},
-        {"stray"},           {"--seed"},
-        {"--seed", "x"},     {"--seed", "1.5"},
-        {"--seed", "+3"},    {"--seed", "9223372036854775808"},
-        {"--scale", "0"},    {"--scale", "9"},
-        {"--scale", ""},     {"--computer", "0"},
-        {"--computer", "3"}, {"--computer", "one"},
+        {"--bogus"},
+        {"-x"},
+        {"stray"},
+        {"--seed"},
+        {"--seed", "x"},
+        {"--seed", "1.5"},
+        {"--seed", "+3"},
+        {"--seed", "9223372036854775808"},
+        {"--scale", "0"},
+        {"--scale", "9"},
+        {"--scale", ""},
+        {"--computer", "0"},
+        {"--computer", "3"},
+        {"--computer", "one"},
+        {"--level", "2"},
+        {"--computer", "2", "--level", "0"},
+        {"--computer", "2", "--level", "4"},
     };
     for (const QStringList& args : cases) {
         const Outcome o = parse(args);
@@ -82,9 +94,9 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
     for (const char* flag : {"--help", "-h"}) {
         const Outcome help = parse({flag});
         EXPECT_EQ(status(help), 0);
-        for (const char* option :
-             {"--help", "--version", "--seed <N>", "--scale <N>", "--record <FILE>",
-              "--dump-on-exit <FILE>", "--replay <FILE>", "--computer <TEAM>", "ZORVALIS_SCALE"})
+        for (const char* option : {"--help", "--version", "--seed <N>", "--scale <N>",
+                                   "--record <FILE>", "--dump-on-exit <FILE>", "--replay <FILE>",
+                                   "--computer <TEAM>", "--level <LEVEL>", "ZORVALIS_SCALE"})
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char* flag : {"--version", "-v"}) {

@@ -2,6 +2,7 @@
 // whole program, off screen, on a virtual clock.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "apps/script/script_platform.h"
+#include "computer/computer.h"
 #include "session/dispatcher.h"
 
 namespace zv::script {
@@ -44,6 +46,8 @@ class Runner {
     Screenshot screenshot_;
     bool started_ = false;
     bool computer_playing_ = false;
+    // The computer of each team, kept from one of its turns to the next, as in the game.
+    std::array<std::optional<computer::Computer>, 3> computers_;
 };
 
 }  // namespace zv::script

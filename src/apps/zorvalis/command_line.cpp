@@ -70,7 +70,14 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         QStringLiteral("computer"),
         QStringLiteral("The computer plays team TEAM (1 or 2) against the player."),
         QStringLiteral("TEAM"));
-    for (const auto* o : {&help, &version, &seed, &scale, &record, &dump, &replay, &computer})
+    const QCommandLineOption level(
+        QStringLiteral("level"),
+        QStringLiteral("How well the computer plays, from 1 (gently) to 3 (it plans each turn "
+                       "against your best answer). Default: %1.")
+            .arg(computer::kDefaultLevel),
+        QStringLiteral("LEVEL"));
+    for (const auto* o :
+         {&help, &version, &seed, &scale, &record, &dump, &replay, &computer, &level})
         parser.addOption(*o);
 
     const auto mistake = [&err](const QString& what) {
@@ -112,6 +119,15 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         if (!options.computer)
             return mistake(QStringLiteral("--computer takes the team 1 or 2, not '%1'.")
                                .arg(parser.value(computer)));
+    }
+    if (parser.isSet(level)) {
+        if (!options.computer) return mistake(QStringLiteral("--level needs --computer."));
+        const auto n =
+            in_range(parser.value(level), computer::kLowestLevel, computer::kHighestLevel);
+        if (!n)
+            return mistake(
+                QStringLiteral("--level takes 1, 2 or 3, not '%1'.").arg(parser.value(level)));
+        options.level = *n;
     }
     options.record = QFile::encodeName(parser.value(record)).toStdString();
     options.dump_on_exit = QFile::encodeName(parser.value(dump)).toStdString();

@@ -9,6 +9,8 @@
 #include <string>
 #include <variant>
 
+#include "computer/computer.h"
+
 namespace zv::app {
 
 // The largest whole-number scale the windows may take.
@@ -27,6 +29,8 @@ struct Options {
     std::string replay;
     // The team (1 or 2) that the computer plays.
     std::optional<int> computer;
+    // How well it plays, 1 to 3.
+    int level = computer::kDefaultLevel;
 };
 
 // Either the options to run with, or the status to end with at once: 0 after

@@ -48,7 +48,7 @@ int play(int argc, char** argv) {
             std::cerr << "zorvalis: missing folder " << folder << " in " << zv::qt::data_folder()
                       << "\n";
     auto opened = zv::qt::Session::open(
-        {options.record, options.dump_on_exit, options.replay, options.computer});
+        {options.record, options.dump_on_exit, options.replay, options.computer, options.level});
     if (const auto* error = std::get_if<std::string>(&opened)) {
         std::cerr << "zorvalis: " << *error << "\n";
         return 2;
