@@ -15,6 +15,7 @@
 // Without --seed the first seed is drawn at random and printed.
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <iomanip>
 #include <iostream>
 #include <random>
@@ -145,13 +146,15 @@ int main(int argc, char** argv) {
                  "Elo A − B (95% CI) | A's score as team 1 | as team 2 | A HP left | "
                  "B HP left |\n|---|---|---|---|---|---|---|---|---|---|---|"
               << std::endl;
-    int faults = 0;
+    int faults = 0, played = 0;
     bool ordered = true;
+    const std::clock_t started = std::clock();
     for (size_t p = 0; p + 1 < pairs.size(); p += 3) {
         const int hi = pairs[p + 1] - '0', lo = pairs[p] - '0';
         if (lo < kLowestLevel || hi > kHighestLevel || hi <= lo) return 2;
         const Tally t = play(hi, lo, battles, setup, first, weights, limits);
         faults += t.faults;
+        played += t.battles;
         ordered = ordered && t.score() > 0.5;
         const double margin = 1.96 * t.error();
         std::cout << "| " << hi << " vs " << lo << " | " << t.battles << " | "
@@ -178,6 +181,7 @@ int main(int argc, char** argv) {
                 const int a = r.hp_standing[1], b = r.hp_standing[2];
                 (a > b ? t.wins : a < b ? t.losses : t.draws)++;
                 ++t.battles;
+                ++played;
             }
             const double margin = 1.96 * t.error();
             std::cout << "| " << level << " | " << t.battles << " | " << pct(t.wins, t.battles)
@@ -186,6 +190,11 @@ int main(int argc, char** argv) {
                       << " to " << fixed(t.score() + margin, 3) << ") |" << std::endl;
         }
     }
+    const double minutes = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC / 60;
+    std::cout << "\n"
+              << played << " battles in " << fixed(minutes * 60, 1)
+              << " s of processor time: " << fixed(played / std::max(minutes, 1e-9))
+              << " battles per processor minute" << std::endl;
     if (faults) std::cerr << faults << " battles broke the board's invariants\n";
     if (expect_order && !ordered) std::cerr << "a level did not beat the one below it\n";
     return faults == 0 && (ordered || !expect_order) ? 0 : 1;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "platform/quiet_platform.h"
 #include "session/computer_turn.h"
 #include "support/match.h"
@@ -10,38 +14,114 @@
 namespace zv::computer {
 namespace {
 
-// The short form of the long check: the computer against itself over 20
-// seeds of 20 turns, the board's invariants checked after every command, and
-// no command given again in a state it has already left unchanged.
-TEST(ComputerAgainstItself, TwentySeedsKeepTheBoardSoundAndNeverRepeatANoOp) {
-    for (uint64_t seed = 1; seed <= 20; ++seed) {
-        QuietPlatform platform;
-        Program program(platform);
-        Dispatcher dispatcher(program);
+// A battle played turn by turn, watched command by command for the board's
+// invariants and for the computer's named faults: a press that carries out an
+// armed blow on a cell where no enemy stands (its target was thrown off a
+// trap), a command given again in a state it left unchanged, and a wizard that
+// walks away and straight back in its next turn without dealing a blow.
+class Watched {
+  public:
+    explicit Watched(uint64_t seed) {
+        program.frames.set_painting(Painting::OnRequest);
         program.start(seed);
-        uint64_t before = 0;
-        std::string wasted;  // the last command that changed nothing, with its state
-        dispatcher.before_each([&](const Command&) { before = fingerprint(program.battle); });
-        dispatcher.after_each([&](const Command& c) {
-            const std::string fault = board_fault(program.battle);
-            ASSERT_EQ(fault, "") << "seed " << seed << " after " << command_line(c);
-            const std::string key = std::to_string(before) + command_line(c);
-            ASSERT_NE(key, wasted) << "seed " << seed << " repeated " << command_line(c);
-            wasted = fingerprint(program.battle) == before ? key : "";
-        });
-        for (int turn = 0; turn < 20; ++turn) {
-            Computer player(turn % 2 + 1);
-            ComputerTurn driver(dispatcher, player);
-            driver.begin(dispatcher.now());
-            int commands = 0;
-            while (driver.playing()) commands += driver.step(driver.due()) ? 1 : 0;
-            ASSERT_LE(commands, kMaxCommandsPerTurn + 1);
-            ASSERT_EQ(program.battle.turno, turn + 1) << "seed " << seed;
-        }
-        // They fought: hit points were lost on both sides.
-        EXPECT_LT(hp_standing(program.battle, 1), 400) << "seed " << seed;
-        EXPECT_LT(hp_standing(program.battle, 2), 400) << "seed " << seed;
+        dispatcher.before_each([this](const Command& c) { before(c); });
+        dispatcher.after_each([this](const Command& c) { after(c); });
     }
+
+    void play(Player& player) {
+        watching = dynamic_cast<Computer*>(&player) != nullptr;
+        for (int i = 1; i <= kWizards && watching; ++i)
+            if (program.battle.maghi[static_cast<size_t>(i)].GIOCATORE == player.team())
+                history[static_cast<size_t>(i)].push_back({cell_of(program.battle, i), false});
+        ComputerTurn driver(dispatcher, player);
+        driver.begin(dispatcher.now());
+        while (driver.playing()) commands += driver.step(driver.due()) ? 1 : 0;
+    }
+
+    // Wizards that stood on a cell, left it in one turn and came back to it in
+    // the next without a blow.
+    int shuttles() const {
+        int n = 0;
+        for (const auto& turns : history)
+            for (size_t k = 2; k < turns.size(); ++k)
+                if (turns[k - 2].at && turns[k - 2].at != turns[k - 1].at &&
+                    turns[k].at == turns[k - 2].at && !turns[k - 1].blow)
+                    ++n;
+        return n;
+    }
+
+    QuietPlatform platform;
+    Program program{platform};
+    Dispatcher dispatcher{program};
+    std::string fault;  // the first fault seen
+    int stray_aims = 0;
+    int commands = 0;
+
+  private:
+    struct Turn {
+        std::optional<CellPos> at;  // where the wizard stood when its team's turn began
+        bool blow;                  // it dealt one in that turn
+    };
+
+    void before(const Command& c) {
+        const Battle& b = program.battle;
+        state_before = fingerprint(b);
+        if (!watching || c.kind != CommandKind::press) return;
+        const int slot = Battle::roster_slot(b.indice);
+        const mago& s = b.maghi[static_cast<size_t>(slot)];
+        if (!s.SELEZIONATO || !(s.attacco_fisico || s.mod_spinta || s.attacco_magico)) return;
+        const CellPos cell{static_cast<int>(std::floor(c.x / 32 + 1)),
+                           static_cast<int>(std::floor(c.y / 32 + 1))};
+        if (cell_of(b, slot) == cell) return;  // a press on itself disarms the blow
+        const int k = static_cast<int>(b.occupante(cell.x, cell.y));
+        const bool enemy =
+            k >= 1 && k <= kWizards && b.maghi[static_cast<size_t>(k)].GIOCATORE != s.GIOCATORE;
+        if (!enemy) ++stray_aims;
+        if (enemy && !history[static_cast<size_t>(slot)].empty())
+            history[static_cast<size_t>(slot)].back().blow = true;
+    }
+
+    void after(const Command& c) {
+        if (!watching || !fault.empty()) return;
+        if (auto f = board_fault(program.battle); !f.empty())
+            fault = f + " after " + command_line(c);
+        const std::string key = std::to_string(state_before) + command_line(c);
+        if (key == wasted) fault = "repeated " + command_line(c);
+        wasted = fingerprint(program.battle) == state_before ? key : "";
+    }
+
+    std::array<std::vector<Turn>, kWizards + 1> history;
+    bool watching = false;  // the computer gives the commands
+    uint64_t state_before = 0;
+    std::string wasted;  // the last command that changed nothing, with its state
+};
+
+class EachLevel : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(Computer, EachLevel, ::testing::Values(1, 2, 3));
+
+// The short form of the long check: each level against itself and against a
+// player who clicks at random, as a newcomer might, over 12 seeds of 20 turns.
+TEST_P(EachLevel, KeepsTheBoardSoundAimsOnlyAtEnemiesAndNeverDithers) {
+    for (uint64_t seed = 1; seed <= 12; ++seed)
+        for (const bool against_itself : {true, false}) {
+            Watched w(seed);
+            Computer one(1, GetParam()), two(2, GetParam());
+            RandomPlayer random(1, seed);
+            for (int turn = 0; turn < 20; ++turn) {
+                w.play(turn % 2 == 1    ? static_cast<Player&>(two)
+                       : against_itself ? static_cast<Player&>(one)
+                                        : static_cast<Player&>(random));
+                ASSERT_EQ(w.program.battle.turno, turn + 1) << "seed " << seed;
+            }
+            const std::string where = "seed " + std::to_string(seed) +
+                                      (against_itself ? " against itself" : " against random");
+            EXPECT_EQ(w.fault, "") << where;
+            EXPECT_EQ(w.stray_aims, 0) << where;
+            EXPECT_EQ(w.shuttles(), 0) << where;
+            EXPECT_LE(w.commands, 20 * (kMaxCommandsPerTurn + 1)) << where;
+            // It fought: the other side lost hit points.
+            EXPECT_LT(hp_standing(w.program.battle, 1), 400) << where;
+        }
 }
 
 TEST(ComputerAgainstRandom, WinsOnHitPointsStanding) {

@@ -42,6 +42,8 @@ std::string board_fault(const Battle& b) {
 MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2) {
     QuietPlatform platform;
     Program program(platform);
+    // Nobody watches: the frames wait to be asked for, and never are.
+    program.frames.set_painting(Painting::OnRequest);
     Dispatcher dispatcher(program);
     program.start(setup.seed);
     MatchResult result;
