@@ -204,5 +204,98 @@ TEST_F(Placed, WaitsWhileAProjectileFlies) {
     EXPECT_TRUE(passes_turn(*c));
 }
 
+// A wounded fire wizard of team 1 at (8, 8) with the enemies around it: a fire
+// wizard whose arrows could kill it, and others in reach of its magic.
+class Cornered : public Placed {
+  protected:
+    Cornered() { arrange(); }
+
+    void arrange() {
+        clear_traps();
+        for (int slot = 1; slot <= 8; ++slot) put(slot, slot + 3, slot < 5 ? 3 : 17);
+        put(1, 8, 8);
+        put(5, 8, 11);
+        put(6, 11, 10);
+        mago& w = wizard(1);
+        w.classe = 1;
+        w.hp = 12;
+        w.mp = 40;
+        for (int slot = 5; slot <= 8; ++slot) wizard(slot).mp = 100;
+        wizard(8).classe = 1;
+    }
+    mago& wizard(int slot) { return program.battle.maghi[static_cast<size_t>(slot)]; }
+
+    struct Turn {
+        bool acted = false;     // wizard 1 had acted when the computer passed
+        bool summoned = false;  // a figure was summoned on the way
+    };
+    Turn play_turn(int level) {
+        Dispatcher dispatcher(program);
+        const auto figures = [&] {
+            int n = 0;
+            for (int x = 0; x < kGridSize; ++x)
+                for (int y = 0; y < kGridSize; ++y) n += program.battle.occupante(x, y) == 9;
+            return n;
+        };
+        const int before = figures();
+        Turn t;
+        dispatcher.before_each([&](const Command& c) {
+            if (!passes_turn(c)) return;
+            t.acted = wizard(1).turno_fatto || !wizard(1).vivo;
+            t.summoned = figures() > before;
+        });
+        Computer computer(1, level);
+        ComputerTurn turn(dispatcher, computer);
+        turn.begin(dispatcher.now());
+        while (turn.playing()) turn.step(turn.due());
+        return t;
+    }
+};
+
+TEST_F(Cornered, FinishesOffANearlyDeadEnemyRatherThanRaiseItsShield) {
+    wizard(5).hp = 1;
+    const auto g = choose_goal(program.battle, 1, 1);
+    ASSERT_TRUE(g);
+    EXPECT_TRUE(is_blow(g->act));
+    EXPECT_EQ(g->target, (CellPos{8, 11}));
+    // The top level plans the same kill.
+    play_turn(3);
+    EXPECT_FALSE(wizard(5).vivo);
+}
+
+TEST_F(Cornered, DoesNotIdleShieldedWhileStonesWearItDown) {
+    wizard(1).scudomagico = true;
+    wizard(1).hp = 30;
+    // They throw stones, which a shield lets through.
+    for (int slot : {5, 6, 8}) wizard(slot).classe = 3;
+    const auto g = choose_goal(program.battle, 1, 1);
+    ASSERT_TRUE(g);
+    EXPECT_NE(g->act, Act::none);
+}
+
+// An earth wizard that summons its figure still acts in the same turn: the
+// summoning drops its shield and does not end its action. With its shield up
+// and a fire wizard's arrows to fear it may rather keep the shield, and then
+// summons nothing; wounded and bare, it summons and acts.
+TEST_F(Cornered, AnEarthWizardThatSummonsStillActs) {
+    for (const bool shielded : {true, false})
+        for (int level = kLowestLevel; level <= kHighestLevel; ++level) {
+            program.start(5);
+            arrange();
+            for (int slot = 2; slot <= 4; ++slot) wizard(slot).turno_fatto = true;
+            mago& w = wizard(1);
+            w.classe = 3;
+            w.hp = 50;
+            w.mp = 60;
+            w.scudomagico = shielded;
+            const Turn t = play_turn(level);
+            const std::string where = "level " + std::to_string(level);
+            EXPECT_TRUE(t.acted || (!t.summoned && w.scudomagico)) << where;
+            if (!shielded) {
+                EXPECT_TRUE(t.summoned && t.acted) << where;
+            }
+        }
+}
+
 }  // namespace
 }  // namespace zv::computer
