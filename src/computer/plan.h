@@ -19,7 +19,7 @@ struct Weights {
     double side = 3;
     // How much the plan's own goal scores (which see the risks of each cell)
     // count beside the board it leaves.
-    double goal_scores = 0.1;
+    double goal_scores = 0.5;
 };
 
 double evaluate(const Sketch& s, int team, const Weights& w);
