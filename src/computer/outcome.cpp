@@ -42,7 +42,7 @@ void push(Sketch& s, const Figure& w, Figure& t) {
         t.standing = false;
         return;
     }
-    s.on(to) = static_cast<int8_t>(&t - s.w.data());
+    s.on(to) = static_cast<uint8_t>(&t - s.w.data());
     if (const int trap = s.trap(to.x, to.y); trap != 0 && !t.trapped) {
         t.trapped = true;
         hurt(s, t, kTrapLowest[static_cast<size_t>(trap)], kTrapRolls[static_cast<size_t>(trap)]);
@@ -59,7 +59,7 @@ void play_out(Sketch& s, const Goal& g) {
         w.mv = std::max(0.0, w.mv - dist(w.at, g.walk_to));
         s.on(w.at) = 0;
         w.at = g.walk_to;
-        s.on(w.at) = static_cast<int8_t>(g.wizard);
+        s.on(w.at) = static_cast<uint8_t>(g.wizard);
     }
     if (g.summon && s.on(*g.summon) == 0) s.on(*g.summon) = kSummonSlot;
     w.done = true;
@@ -112,7 +112,7 @@ void play_out(Sketch& s, const Goal& g) {
             if (s.on(g.target) == 0) {
                 s.on(w.at) = 0;
                 w.at = g.target;
-                s.on(w.at) = static_cast<int8_t>(g.wizard);
+                s.on(w.at) = static_cast<uint8_t>(g.wizard);
             }
             w.mp -= 50;
             break;

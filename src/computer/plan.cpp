@@ -31,7 +31,7 @@ std::vector<Node> plans(const Sketch& start, int team, int width, size_t choices
                 for (const Goal& g : choose_goals(n.s, team, i, kSharpStyle, choices, from)) {
                     Node child{n.s, n.score + g.score, n.first ? n.first : g};
                     play_out(child.s, g);
-                    next.push_back(std::move(child));
+                    next.push_back(child);
                     grew = true;
                 }
             }

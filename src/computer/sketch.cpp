@@ -10,9 +10,9 @@ Sketch sketch_of(const Battle& b) {
     for (int x = 0; x < kGridSize; ++x)
         for (int y = 0; y < kGridSize; ++y) {
             const int k = static_cast<int>(b.occupante(x, y));
-            s.occupant(x, y) = static_cast<int8_t>(k >= 0 && k <= kSummonSlot ? k : 0);
+            s.occupant(x, y) = static_cast<uint8_t>(k >= 0 && k <= kSummonSlot ? k : 0);
             const int t = static_cast<int>(b.trappole(x, y));
-            s.trap(x, y) = static_cast<int8_t>(t >= 1 && t <= 3 ? t : 0);
+            s.trap(x, y) = static_cast<uint8_t>(t >= 1 && t <= 3 ? t : 0);
             s.floor(x, y) = b.tipo_cella(x, y) == kFloorCell && b.fossi(x, y) == 0;
         }
     for (int i = 1; i <= s.wizards; ++i) {

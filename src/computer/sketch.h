@@ -37,11 +37,11 @@ struct Figure {
 struct Sketch {
     std::array<Figure, kWizards + 1> w{};  // roster slots 1 to 8
     int wizards = 0;                       // slots in play
-    Grid<int8_t> occupant;                 // 0 empty, a slot, or the summoned figure
-    Grid<int8_t> trap;                     // trap kind, 0 none
+    Grid<uint8_t> occupant;                // 0 empty, a slot, or the summoned figure
+    Grid<uint8_t> trap;                    // trap kind, 0 none
     Grid<bool> floor;                      // plain floor without a pit
 
-    int8_t& on(CellPos c) { return occupant(c.x, c.y); }
+    uint8_t& on(CellPos c) { return occupant(c.x, c.y); }
     int on(CellPos c) const { return occupant(c.x, c.y); }
     // A free cell where a wizard may stand safely.
     bool open(CellPos c) const { return floor(c.x, c.y) && trap(c.x, c.y) == 0 && on(c) == 0; }
