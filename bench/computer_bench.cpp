@@ -1,6 +1,7 @@
 // How long the computer opponent takes to decide one command: at the start of
-// its turn, where it weighs every wizard's every goal, on boards of several
-// seeds and at several stages of a battle.
+// its turn, where it weighs every wizard's every goal (and level 3 plans the
+// whole turn), on boards of several seeds and at several stages of a battle.
+// The first argument is the level, the second the turns played before.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,18 +29,22 @@ struct Played {
 };
 
 void BM_FirstDecisionOfATurn(benchmark::State& state) {
-    const int turns = static_cast<int>(state.range(0));
+    const int level = static_cast<int>(state.range(0));
+    const int turns = static_cast<int>(state.range(1));
     std::vector<std::unique_ptr<Played>> battles;
     for (uint64_t seed = 1; seed <= 8; ++seed)
         battles.push_back(std::make_unique<Played>(seed, turns));
     size_t i = 0;
     for (auto _ : state) {
         const Played& p = *battles[i++ % battles.size()];
-        Computer computer(turns % 2 + 1);
+        Computer computer(turns % 2 + 1, level);
         benchmark::DoNotOptimize(computer.next(p.session.program().battle));
     }
 }
-BENCHMARK(BM_FirstDecisionOfATurn)->Arg(0)->Arg(1)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstDecisionOfATurn)
+    ->ArgsProduct({{1, 2, 3}, {0, 1, 6, 12}})
+    ->ArgNames({"level", "turns"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zv::computer

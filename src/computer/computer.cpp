@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "battle/schools.h"
 #include "screens/elements.h"
 
 namespace zv::computer {
@@ -20,8 +21,18 @@ bool has_blocking_mode(const mago& m) {
     return m.mod_spinta || m.attacco_fisico || m.attacco_magico;
 }
 
+// The spell icon of a wizard's school that casts `spell`, if it knows it.
+std::optional<Command> spell_icon_for(Spell spell, double classe) {
+    const School* school = school_of(classe);
+    if (!school) return std::nullopt;
+    for (int k = 0; k < kIconsPerSchool; ++k)
+        if (school->icons[static_cast<size_t>(k)].spell == spell)
+            return click("magia", static_cast<int>(school - kSchools.data()) * kIconsPerSchool + k);
+    return std::nullopt;
+}
+
 // The button or spell icon that arms or casts an act, for a wizard of a class.
-Command act_button(Act act, double classe) {
+std::optional<Command> act_button(Act act, double classe) {
     switch (act) {
         case Act::strike:
             return click("Picture2");
@@ -30,13 +41,13 @@ Command act_button(Act act, double classe) {
         case Act::magic_attack:
             return click("Picture8");
         case Act::fire_arrow:
-            return click("magia", 0);
+            return spell_icon_for(Spell::FireArrow, classe);
         case Act::magic_stone:
-            return click("magia", classe == 2 ? 5 : 6);
+            return spell_icon_for(Spell::MagicStone, classe);
         case Act::fire_sword:
-            return click("magia", 1);
+            return spell_icon_for(Spell::FireSword, classe);
         case Act::stone_skin:
-            return click("magia", 7);
+            return spell_icon_for(Spell::StoneSkin, classe);
         case Act::stance:
             return click("Picture5");
         case Act::meditate:
@@ -44,12 +55,19 @@ Command act_button(Act act, double classe) {
         case Act::shield:
             return click("Picture9");
         case Act::teleport:
-            return click("magia", classe == 2 ? 4 : 2);
+            return spell_icon_for(Spell::Teleport, classe);
         case Act::charge:
+            return click("Picture10");
         case Act::none:
             break;
     }
-    return click("Picture10");
+    return std::nullopt;
+}
+
+// A wizard struck by a trap is thrown off it a moment later: until then the
+// board is about to change under the computer's eyes.
+bool throw_off_coming(const Battle& b) {
+    return b.timers.enabled(TimerId::timer_colpito_trappola);
 }
 
 // The projectile kind that each magic act arms.
@@ -89,6 +107,17 @@ void Computer::begin_turn() {
     last_.reset();
     commands_ = goal_commands_ = waits_ = 0;
     passed_ = false;
+    turn_started_ = false;
+}
+
+void Computer::note_turn_start(const Battle& b) {
+    turn_started_ = true;
+    for (int i = 1; i <= kWizards; ++i) {
+        const auto at = cell_of(b, i);
+        auto& start = turn_start_[static_cast<size_t>(i)];
+        came_from_[static_cast<size_t>(i)] = start && at && !(*start == *at) ? start : std::nullopt;
+        start = at;
+    }
 }
 
 void Computer::drop_goal() {
@@ -102,12 +131,27 @@ std::optional<Command> Computer::pass_turn() {
     return click("Command1");
 }
 
+std::optional<Goal> Computer::choose(const Battle& b) const {
+    Sketch s = sketch_of(b);
+    for (int i : done_) s.w[static_cast<size_t>(i)].done = true;
+    if (level_ >= 3) return plan_first_goal(s, team_, weights_, limits_, came_from_);
+    const Style& style = level_ <= 1 ? kPlainStyle : kSharpStyle;
+    std::optional<Goal> best;
+    for (int i = 1; i <= s.wizards; ++i)
+        for (const Goal& g :
+             choose_goals(s, team_, i, style, 1, came_from_[static_cast<size_t>(i)]))
+            if (!best || g.score > best->score) best = g;
+    return best;
+}
+
 std::optional<Command> Computer::next(const Battle& b) {
     if (passed_) return std::nullopt;
-    if (b.proiettili.attivo) {
+    if (b.proiettili.attivo || throw_off_coming(b)) {
         if (++waits_ > kMaxWaits) return pass_turn();
         return std::nullopt;
     }
+    waits_ = 0;
+    if (!turn_started_) note_turn_start(b);
     const uint64_t state = fingerprint(b);
     // The last command changed nothing: never again in this state.
     if (last_ && last_->first == state) no_ops_.insert(*last_);
@@ -115,15 +159,14 @@ std::optional<Command> Computer::next(const Battle& b) {
     if (commands_ >= kMaxCommandsPerTurn) return pass_turn();
 
     while (true) {
+        // A blow aimed at an enemy that has moved since (a trap threw it off)
+        // is weighed again from the board as it is now.
+        if (goal_ && goal_->target_slot && cell_of(b, goal_->target_slot) != goal_->target) {
+            goal_.reset();
+            goal_commands_ = 0;
+        }
         if (!goal_) {
-            for (int i = 1; i <= b.last_wizard(); ++i) {
-                if (done_.count(i)) continue;
-                const auto g = choose_goal(b, team_, i);
-                if (!g)
-                    done_.insert(i);
-                else if (!goal_ || g->score > goal_->score)
-                    goal_ = g;
-            }
+            goal_ = choose(b);
             if (!goal_) return pass_turn();
         }
         auto c = goal_commands_ < kMaxCommandsPerGoal ? step_for(b, *goal_) : std::nullopt;
@@ -136,7 +179,6 @@ std::optional<Command> Computer::next(const Battle& b) {
         drop_goal();
     }
 }
-
 // The next command towards a goal, read afresh from the state; nothing once the
 // goal is reached or can no longer be.
 std::optional<Command> Computer::step_for(const Battle& b, const Goal& g) {
@@ -168,7 +210,7 @@ std::optional<Command> Computer::step_for(const Battle& b, const Goal& g) {
     }
 
     if (g.summon && b.occupante(g.summon->x, g.summon->y) == 0) {
-        if (!w.evocazione) return click("magia", 8);
+        if (!w.evocazione) return spell_icon_for(Spell::Summoning, w.classe);
         return press_cell(*g.summon);
     }
 

@@ -35,7 +35,7 @@ Options options(const Outcome& o) {
 TEST(CommandLine, EveryOptionLandsInItsField) {
     const Options o = options(
         parse({"--seed", "42", "--scale", "1.75", "--record", "r.zvs", "--dump-on-exit", "d.json",
-               "--replay", "p.zvs", "--computer", "2", "--fullscreen", "--language", "en", "--match"}));
+               "--replay", "p.zvs", "--computer", "2", "--fullscreen", "--language", "en", "--match", "--level", "3"}));
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.scale, 1.75);
     EXPECT_TRUE(o.full_screen);
@@ -44,11 +44,13 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     EXPECT_EQ(o.dump_on_exit, "d.json");
     EXPECT_EQ(o.replay, "p.zvs");
     EXPECT_EQ(o.computer, 2);
+    EXPECT_EQ(o.level, 3);
     EXPECT_TRUE(o.match);
 
     const Options none = options(parse({}));
     EXPECT_FALSE(none.seed || none.scale || none.computer || none.full_screen || none.language ||
                  none.match);
+    EXPECT_EQ(options(parse({"--computer", "1"})).level, zv::computer::kDefaultLevel);
     EXPECT_TRUE(none.record.empty() && none.dump_on_exit.empty() && none.replay.empty());
 }
 
@@ -100,6 +102,9 @@ TEST(CommandLine, MistakesEndWithStatusTwoAndOneLine) {
         {"--computer", "0"},
         {"--computer", "3"},
         {"--computer", "one"},
+        {"--level", "2"},
+        {"--computer", "2", "--level", "0"},
+        {"--computer", "2", "--level", "4"},
     };
     for (const QStringList& args : cases) {
         const Outcome o = parse(args);
@@ -121,7 +126,7 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
         for (const char* option :
              {"--help", "--version", "--seed <N>", "--scale <N>", "--fullscreen",
               "--language <CODE>", "--record <FILE>", "--dump-on-exit <FILE>", "--replay <FILE>",
-              "--computer <TEAM>", "--match", "ZORVALIS_SCALE"})
+              "--computer <TEAM>", "--level <LEVEL>", "--match", "ZORVALIS_SCALE"})
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char* flag : {"--version", "-v"}) {

@@ -42,6 +42,8 @@ std::string board_fault(const Battle& b) {
 MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2) {
     QuietPlatform platform;
     Session session(platform);
+    // Nobody watches: the frames wait to be asked for, and never are.
+    session.program().frames.set_painting(Painting::OnRequest);
     session.start(setup.seed);
     MatchResult result;
     Command last;

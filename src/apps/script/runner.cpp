@@ -74,10 +74,19 @@ std::optional<std::string> Runner::input(std::string_view command, std::string_v
 }
 
 std::optional<std::string> Runner::computer(std::string_view args) {
-    const auto team = parse_whole(args, false);
+    const size_t gap = std::min(args.find(' '), args.size());
+    const auto team = parse_whole(args.substr(0, gap), false);
     if (!team || (*team != 1 && *team != 2)) return "computer takes a team, 1 or 2";
-    computer::Computer player(static_cast<int>(*team));
-    session_.begin_turn(player);
+    std::string_view level_text = args.substr(gap);
+    while (!level_text.empty() && level_text.front() == ' ') level_text.remove_prefix(1);
+    const auto level =
+        level_text.empty() ? computer::kDefaultLevel : parse_whole(level_text, false);
+    if (!level || *level < computer::kLowestLevel || *level > computer::kHighestLevel)
+        return "computer takes a level, 1 to 3";
+    auto& player = computers_[static_cast<size_t>(*team)];
+    if (!player || player->level() != *level)
+        player.emplace(static_cast<int>(*team), static_cast<int>(*level));
+    session_.begin_turn(*player);
     while (session_.computer_playing()) session_.run_until(*session_.next_due());
     return std::nullopt;
 }

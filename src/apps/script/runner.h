@@ -2,6 +2,7 @@
 // whole session, off screen, on a virtual clock.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "apps/script/script_platform.h"
+#include "computer/computer.h"
 #include "session/session.h"
 
 namespace zv::script {
@@ -42,6 +44,8 @@ class Runner {
     ScriptPlatform& platform_;
     std::ostream& out_;
     Screenshot screenshot_;
+    // The computer of each team, kept from one of its turns to the next, as in the game.
+    std::array<std::optional<computer::Computer>, 3> computers_;
 };
 
 }  // namespace zv::script

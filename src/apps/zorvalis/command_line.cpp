@@ -120,8 +120,14 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         QStringLiteral("Plays by the match rules: team 1 first, each side commands only its "
                        "own wizards in its turn, and the side that keeps a wizard on the board "
                        "wins. Always on with --computer."));
+    const QCommandLineOption level(
+        QStringLiteral("level"),
+        QStringLiteral("How well the computer plays, from 1 (gently) to 3 (it plans each turn "
+                       "against your best answer). Default: %1.")
+            .arg(computer::kDefaultLevel),
+        QStringLiteral("LEVEL"));
     for (const auto* o : {&help, &version, &seed, &scale, &full_screen, &language, &record, &dump,
-                          &replay, &computer, &match})
+                          &replay, &computer, &level, &match})
         parser.addOption(*o);
 
     const auto mistake = [&err](const QString& what) {
@@ -170,6 +176,15 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         if (!options.computer)
             return mistake(QStringLiteral("--computer takes the team 1 or 2, not '%1'.")
                                .arg(parser.value(computer)));
+    }
+    if (parser.isSet(level)) {
+        if (!options.computer) return mistake(QStringLiteral("--level needs --computer."));
+        const auto n =
+            in_range(parser.value(level), computer::kLowestLevel, computer::kHighestLevel);
+        if (!n)
+            return mistake(
+                QStringLiteral("--level takes 1, 2 or 3, not '%1'.").arg(parser.value(level)));
+        options.level = *n;
     }
     options.match = parser.isSet(match);
     for (const auto& [option, field] : {std::pair{&record, &options.record},

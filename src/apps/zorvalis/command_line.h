@@ -9,6 +9,8 @@
 #include <string>
 #include <variant>
 
+#include "computer/computer.h"
+
 namespace zv::app {
 
 struct Options {
@@ -28,6 +30,8 @@ struct Options {
     std::string replay;
     // The team (1 or 2) that the computer plays.
     std::optional<int> computer;
+    // How well it plays, 1 to 3.
+    int level = computer::kDefaultLevel;
     // The match rules: turns that belong to a side and a winner.
     bool match = false;
 };

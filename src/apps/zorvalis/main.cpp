@@ -75,7 +75,8 @@ int play(int argc, char** argv) {
     zv::SessionSetup setup;
     setup.replay = std::move(files.replay);
     if (options.computer)
-        setup.opponent = std::make_unique<zv::computer::Computer>(*options.computer);
+        setup.opponent =
+            std::make_unique<zv::computer::Computer>(*options.computer, options.level);
     if (files.record) setup.record = &files.record->stream();
     setup.record_name = options.record;
     setup.dump_on_exit = options.dump_on_exit;

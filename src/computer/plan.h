@@ -1,0 +1,39 @@
+// The top level's look-ahead: it plans the rest of its turn as a whole (which
+// wizard acts first, and what each one does) and weighs each plan by the
+// board it leaves after the enemy's best answer in the turn that follows.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "computer/goal.h"
+
+namespace zv::computer {
+
+// What a board is worth to a team: its standing wizards' hit points, a bonus
+// for each one still standing (it will strike again) and a little for mana,
+// less the same for the enemy; a wizard at the board's side is worth less.
+struct Weights {
+    double standing = 25;
+    double mana = 0.05;
+    double side = 3;
+    // How much the plan's own goal scores (which see the risks of each cell)
+    // count beside the board it leaves.
+    double goal_scores = 0.5;
+};
+
+double evaluate(const Sketch& s, int team, const Weights& w);
+
+struct SearchLimits {
+    int width = 8;        // plans kept at each step of the turn
+    size_t choices = 3;   // goals tried for each wizard
+    int reply_width = 2;  // the enemy's answers kept at each step
+    size_t reply_choices = 2;
+};
+
+// The best plan's first goal for `team`'s wizards that have not acted.
+std::optional<Goal> plan_first_goal(
+    const Sketch& s, int team, const Weights& w, const SearchLimits& limits,
+    const std::array<std::optional<CellPos>, kWizards + 1>& came_from);
+
+}  // namespace zv::computer
