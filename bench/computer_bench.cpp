@@ -7,7 +7,7 @@
 
 #include "computer/computer.h"
 #include "platform/quiet_platform.h"
-#include "session/computer_turn.h"
+#include "session/session.h"
 
 namespace zv::computer {
 namespace {
@@ -15,16 +15,14 @@ namespace {
 // A battle of `seed` after `turns` turns of the computer against itself.
 struct Played {
     QuietPlatform platform;
-    Program program{platform};
-    Dispatcher dispatcher{program};
+    Session session{platform};
 
     Played(uint64_t seed, int turns) {
-        program.start(seed);
+        session.start(seed);
         for (int t = 0; t < turns; ++t) {
             Computer player(t % 2 + 1);
-            ComputerTurn turn(dispatcher, player, 100);
-            turn.begin(dispatcher.now());
-            while (turn.playing()) turn.step(turn.due());
+            session.begin_turn(player, 100);
+            while (session.computer_playing()) session.run_until(*session.next_due());
         }
     }
 };
@@ -38,7 +36,7 @@ void BM_FirstDecisionOfATurn(benchmark::State& state) {
     for (auto _ : state) {
         const Played& p = *battles[i++ % battles.size()];
         Computer computer(turns % 2 + 1);
-        benchmark::DoNotOptimize(computer.next(p.program.battle));
+        benchmark::DoNotOptimize(computer.next(p.session.program().battle));
     }
 }
 BENCHMARK(BM_FirstDecisionOfATurn)->Arg(0)->Arg(1)->Arg(6)->Arg(12)->Unit(benchmark::kMicrosecond);

@@ -46,7 +46,7 @@ PictureButton* make_icon(QWidget* parent, QRect place, const char* picture) {
 
 }  // namespace
 
-GruppoWindow::GruppoWindow(InputGate& gate) : ScreenWindow(gate, Window::gruppo) {
+GruppoWindow::GruppoWindow(Pump& pump) : ScreenWindow(pump, Window::gruppo) {
     setObjectName(QStringLiteral("gruppo"));
     make_fixed_window(this, QStringLiteral("Formazione gruppo"), {639, 599}, false);
     paint_background(this, QColor(128, 128, 255));
@@ -82,7 +82,7 @@ void GruppoWindow::build_statistics(QWidget* frame) {
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setGeometry(64, 20, 137, 21);
     connect(Text1_, &QLineEdit::textEdited, this,
-            [this](const QString& t) { gate_.submit(Command::type(t.toStdString())); });
+            [this](const QString& t) { pump_.submit(Command::type(t.toStdString())); });
 
     text({8, 56, 25, 17}, "HP");
     lab_hp_ = value({40, 56, 49, 17}, "lab_hp");

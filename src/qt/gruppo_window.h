@@ -13,7 +13,7 @@ namespace zv::qt {
 
 class GruppoWindow : public ScreenWindow {
   public:
-    explicit GruppoWindow(InputGate& gate);
+    explicit GruppoWindow(Pump& pump);
 
     // Brings the figures, the statistic values and the name in line with the model.
     void refresh(const Gruppo& model);

@@ -42,8 +42,8 @@ void set_bar(QProgressBar* bar, const ProgressBar& model) {
 
 }  // namespace
 
-LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
-    : ScreenWindow(gate, Window::Livello) {
+LivelloWindow::LivelloWindow(Pump& pump, const RasterPlatform& raster)
+    : ScreenWindow(pump, Window::Livello) {
     setObjectName(QStringLiteral("Livello"));
     make_fixed_window(this, QStringLiteral("Zorvalis - DEMO  -  V%1").arg(qstr(kVersion)),
                       kLivelloSize, true);
@@ -52,8 +52,8 @@ LivelloWindow::LivelloWindow(InputGate& gate, const RasterPlatform& raster)
     board_ = new BoardView(raster, this);
     board_->setObjectName(QStringLiteral("P"));
     board_->move(112, 8);
-    board_->on_press = [this](double x, double y) { gate_.submit(Command::press(x, y)); };
-    board_->on_move = [this](double x, double y) { gate_.submit(Command::hover(x, y)); };
+    board_->on_press = [this](double x, double y) { pump_.submit(Command::press(x, y)); };
+    board_->on_move = [this](double x, double y) { pump_.submit(Command::hover(x, y)); };
     board_->on_painted = [this] { stats_.board_painted(); };
     // Under the opaque board the background never shows: only the rest is kept,
     // a byte a pixel where its few colours allow.
@@ -150,7 +150,7 @@ void LivelloWindow::build_elements() {
         b->setObjectName(element_object_name(e));
         if (!e.tooltip.empty()) b->setToolTip(wrap_words(e.tooltip));
         b->setCursor(hand);
-        b->on_click = [this, &e] { gate_.click(e); };
+        b->on_click = [this, &e] { pump_.click(e); };
         if (e.index >= 0) magia_[e.index] = b;
     }
 }

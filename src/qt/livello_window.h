@@ -25,7 +25,7 @@ inline constexpr QSize kLivelloSize{750, 592};
 
 class LivelloWindow : public ScreenWindow {
   public:
-    LivelloWindow(InputGate& gate, const RasterPlatform& raster);
+    LivelloWindow(Pump& pump, const RasterPlatform& raster);
 
     // Brings captions, bars, spell icons and the portrait column in line with the model.
     void refresh(const LivelloScreen& screen);

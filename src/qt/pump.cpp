@@ -2,69 +2,76 @@
 
 #include <algorithm>
 
-namespace zv::qt {
+#include "qt/screens_view.h"
 
-Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(screens) {
-    // Of the ticks due at once only the newest is shown, and only if it changed.
-    program_.frames.set_painting(Painting::WhenChanged);
+namespace zv::qt {
+namespace {
+
+// The longest sleep asked of a timer: far enough, and within its range.
+constexpr int64_t kLongestWait = 3'600'000;
+
+}  // namespace
+
+Pump::Pump(Session& session, Screens& screens) : session_(session), screens_(screens) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { on_timeout(); });
-    screens_.set_before_input([this] { hold(); });
-    screens_.set_after_input([this] {
-        release();
-        rearm();
-        if (after_input) after_input();
-    });
-    screens_.gate().clock = [this] { return elapsed(); };
 }
 
-int64_t Pump::elapsed() const {
-    return clock_.isValid() ? now() : program_.battle.timers.now();
+int64_t Pump::now() const {
+    if (!clock_.isValid()) return session_.now();
+    const int64_t real = held() ? held_since_ : clock_.elapsed();
+    return start_ + real - held_total_;
 }
 
 void Pump::start() {
+    // Of the ticks due at once only the newest is shown, and only if it changed.
+    session_.program().frames.set_painting(Painting::WhenChanged);
+    start_ = session_.now();
     clock_.start();
     rearm();
 }
 
 void Pump::hold() {
-    if (clock_.isValid()) held_since_ = clock_.elapsed();
+    if (clock_.isValid() && held_since_ < 0) held_since_ = clock_.elapsed();
 }
 
 void Pump::release() {
-    if (clock_.isValid()) held_total_ += clock_.elapsed() - held_since_;
+    if (held_since_ < 0) return;
+    held_total_ += clock_.elapsed() - held_since_;
+    held_since_ = -1;
+}
+
+void Pump::submit(Command c) {
+    // The clock stands still while the handler runs (it may wait in a message box).
+    const bool outermost = !held();
+    hold();
+    ++depth_;
+    const bool ran = session_.submit(std::move(c), now());
+    --depth_;
+    if (ran) screens_.refresh();
+    if (outermost) release();
+    if (ran) rearm();
 }
 
 void Pump::rearm() {
-    if (!clock_.isValid() || program_.ended()) {
-        timer_.stop();
-        return;
-    }
-    const auto due = program_.battle.timers.next_due();
+    const auto due = clock_.isValid() ? session_.next_due() : std::nullopt;
     if (!due) {
         timer_.stop();
         return;
     }
-    // Held at a command's time: the command's own timer wakes the game there.
-    if (horizon)
-        if (const auto limit = horizon(); limit && *limit < *due) {
-            timer_.stop();
-            return;
-        }
-    const int64_t wait = std::max<int64_t>(0, *due - now());
-    timer_.start(static_cast<int>(wait));
+    timer_.start(static_cast<int>(std::clamp<int64_t>(*due - now(), 0, kLongestWait)));
 }
 
 void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
-    if (screens_.busy()) return;
-    const int64_t tick_due = program_.battle.timers.slot(TimerId::Tastiera).next_due;
-    int64_t until = now();
-    if (horizon)
-        if (const auto limit = horizon()) until = std::min(until, *limit);
-    program_.advance_to(until);
-    if (program_.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
+    if (busy()) return;
+    const Program& program = session_.program();
+    const int64_t tick_due = program.battle.timers.slot(TimerId::Tastiera).next_due;
+    ++depth_;
+    session_.run_until(now());
+    --depth_;
+    if (program.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();
 }

@@ -1,52 +1,55 @@
-// The real-time clock of the game: it wakes when the next battle timer falls
-// due, moves the program's clock to the real time and refreshes the screens.
-// It sleeps between timers and never spins. The clock stands still while an
-// input handler runs, so a message box left open costs the battle no time.
+// The game's real-time clock over its session, and the door of the player's
+// input. One timer wakes when the session says the next thing is due, runs the
+// session up to the real time and refreshes the screens; it sleeps in between
+// and never spins. Input runs through the session at the real time. The clock
+// stands still while an input's handler runs and while a message box is open,
+// so a box left open costs the battle no time.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdint>
-#include <functional>
-#include <optional>
 
-#include "qt/screens_view.h"
-#include "screens/program.h"
+#include "session/session.h"
 
 namespace zv::qt {
 
+class Screens;
+
 class Pump {
   public:
-    Pump(Program& program, Screens& screens);
+    Pump(Session& session, Screens& screens);
 
-    // Starts the clock at the program's time 0 and waits for the first timer.
+    // Starts the clock at the session's present time and waits for what is due.
     void start();
-    // Waits for the next due timer again (after input, which may switch timers).
-    void rearm();
-    // Milliseconds since the start: the time an input happens at.
-    int64_t elapsed() const;
 
-    // A moment the battle clock must not pass on its own, because a command
-    // is due there (a replayed input runs at its very time).
-    std::function<std::optional<int64_t>()> horizon;
-    // Runs after every input handler, once the pump has re-armed.
-    std::function<void()> after_input;
+    // The player's input, at the present time; the screens follow.
+    void submit(Command c);
+    void click(const Element& e) { submit(Command::click(e)); }
 
-    // The battle's time: the real time since the start, less the time spent
-    // inside input handlers.
-    int64_t now() const { return clock_.elapsed() - held_total_; }
+    // Holds the clock from `hold` to `release` (a message box is open).
+    void hold();
+    void release();
+    bool held() const { return held_since_ >= 0; }
+
+    // True while a command or the clock's step runs: a message box inside it
+    // runs the events, and the clock must not move then.
+    bool busy() const { return depth_ > 0; }
+    // The battle's time: the real time since the start, less the time held.
+    int64_t now() const;
 
   private:
     void on_timeout();
-    void hold();
-    void release();
+    void rearm();
 
-    Program& program_;
+    Session& session_;
     Screens& screens_;
     QElapsedTimer clock_;
     QTimer timer_;
-    int64_t held_since_ = 0;
+    int64_t start_ = 0;
+    int64_t held_since_ = -1;
     int64_t held_total_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace zv::qt

@@ -34,7 +34,7 @@ void QtPlatform::use_pointer(PointerKind kind) {
 void QtPlatform::message_box(std::string_view text) {
     const QString line = qstr(text);
     if (screens_)
-        screens_->message_box().show(line);
+        screens_->show_message(line);
     else
         MessageBox(nullptr).show(line);
 }

@@ -7,10 +7,10 @@
 
 namespace zv::qt {
 
-ScreenWindow::ScreenWindow(InputGate& gate, Window id) : gate_(gate), id_(id) {}
+ScreenWindow::ScreenWindow(Pump& pump, Window id) : pump_(pump), id_(id) {}
 
 void ScreenWindow::closeEvent(QCloseEvent* event) {
-    gate_.submit(Command::close(id_));
+    pump_.submit(Command::close(id_));
     event->accept();
 }
 
@@ -19,7 +19,7 @@ QPushButton* ScreenWindow::element_button(const Element& e, QWidget* parent, con
     if (parent != this) place.translate(-parent->pos());
     auto* button = make_button(parent, place, qstr(e.caption), font);
     button->setObjectName(element_object_name(e));
-    connect(button, &QPushButton::clicked, this, [this, &e] { gate_.click(e); });
+    connect(button, &QPushButton::clicked, this, [this, &e] { pump_.click(e); });
     return button;
 }
 

@@ -1,18 +1,18 @@
 // A top-level window of the game: closing it runs the program's unload
-// sequence through the input gate.
+// sequence through the pump.
 #pragma once
 
 #include <QFont>
 #include <QPushButton>
 #include <QWidget>
 
-#include "qt/input_gate.h"
+#include "qt/pump.h"
 
 namespace zv::qt {
 
 class ScreenWindow : public QWidget {
   public:
-    ScreenWindow(InputGate& gate, Window id);
+    ScreenWindow(Pump& pump, Window id);
 
     Window id() const { return id_; }
 
@@ -20,10 +20,10 @@ class ScreenWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
     // The push button of a captioned element of this window, inside `parent`
-    // (this window or a frame in it), whose clicks go through the gate.
+    // (this window or a frame in it), whose clicks go through the pump.
     QPushButton* element_button(const Element& e, QWidget* parent, const QFont& font);
 
-    InputGate& gate_;
+    Pump& pump_;
 
   private:
     Window id_;

@@ -9,18 +9,13 @@
 
 namespace zv::qt {
 
-Screens::Screens(Program& program, RasterPlatform& raster)
-    : program_(program),
-      dispatcher_(program),
-      gate_(dispatcher_),
-      livello_(std::make_unique<LivelloWindow>(gate_, raster)),
+Screens::Screens(Session& session, RasterPlatform& raster)
+    : program_(session.program()),
+      pump_(session, *this),
+      livello_(std::make_unique<LivelloWindow>(pump_, raster)),
       icon_(QPixmap::fromImage(read_png(QStringLiteral(":/screens/app_icon.png")))),
       message_box_(livello_.get()) {
     give_icon(livello_.get());
-    gate_.after = [this] {
-        refresh();
-        if (after_input_) after_input_();
-    };
 }
 
 Screens::~Screens() = default;
@@ -48,10 +43,10 @@ QWidget* Screens::window(Window w) {
     if (QWidget* win = built(w)) return win;
     QWidget* win = nullptr;
     if (w == Window::Startmenu) {
-        startmenu_ = std::make_unique<StartmenuWindow>(gate_);
+        startmenu_ = std::make_unique<StartmenuWindow>(pump_);
         win = startmenu_.get();
     } else if (w == Window::gruppo) {
-        gruppo_ = std::make_unique<GruppoWindow>(gate_);
+        gruppo_ = std::make_unique<GruppoWindow>(pump_);
         gruppo_->refresh(program_.gruppo);
         win = gruppo_.get();
     } else if (w == Window::grafica) {
@@ -87,6 +82,13 @@ QImage Screens::grab_livello() {
 
 void Screens::show_surface(Surface s) {
     livello_->show_surface(s);
+}
+
+void Screens::show_message(const QString& text) {
+    const bool held = pump_.held();
+    pump_.hold();
+    message_box_.show(text);
+    if (!held) pump_.release();
 }
 
 void Screens::frame_shown() {

@@ -1,17 +1,15 @@
-// The program's four windows on Qt, bound to the program and to the surfaces
-// drawn in memory. The window layer only shows the models; every input goes
-// through one gate and is followed by a refresh.
+// The program's four windows on Qt, bound to a session's program and to the
+// surfaces drawn in memory. The window layer only shows the models; every
+// input goes through the pump to the session and is followed by a refresh.
 #pragma once
 
 #include <QIcon>
 #include <QImage>
-#include <functional>
 #include <memory>
 
 #include "platform/raster/raster_platform.h"
-#include "qt/input_gate.h"
 #include "qt/message_box.h"
-#include "screens/program.h"
+#include "qt/pump.h"
 
 class QWidget;
 
@@ -23,7 +21,7 @@ class GruppoWindow;
 
 class Screens {
   public:
-    Screens(Program& program, RasterPlatform& raster);
+    Screens(Session& session, RasterPlatform& raster);
     ~Screens();
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
@@ -45,19 +43,11 @@ class Screens {
     // The newest main tick's picture is on screen.
     void frame_shown();
 
-    // The dispatcher that runs every command of the windows.
-    Dispatcher& dispatcher() { return dispatcher_; }
-    // The door of the player's input.
-    InputGate& gate() { return gate_; }
-    // The message box, over the battle window.
-    MessageBox& message_box() { return message_box_; }
-
-    // True while an input handler runs: the clock must not move then.
-    bool busy() const { return gate_.busy(); }
-    // Runs before every input handler (the pump holds the clock there).
-    void set_before_input(std::function<void()> f) { gate_.before = std::move(f); }
-    // Runs after every input handler and its refresh (the pump re-arms there).
-    void set_after_input(std::function<void()> f) { after_input_ = std::move(f); }
+    // The clock and the door of the player's input.
+    Pump& pump() { return pump_; }
+    // Shows the message box over the battle window, the clock held meanwhile;
+    // returns once it has been answered.
+    void show_message(const QString& text);
 
   private:
     // The window if it is built, or null.
@@ -65,9 +55,7 @@ class Screens {
     void give_icon(QWidget* win) const;
 
     Program& program_;
-    Dispatcher dispatcher_;
-    InputGate gate_;
-    std::function<void()> after_input_;
+    Pump pump_;
     std::unique_ptr<LivelloWindow> livello_;
     std::unique_ptr<StartmenuWindow> startmenu_;
     std::unique_ptr<GruppoWindow> gruppo_;

@@ -7,7 +7,7 @@
 
 namespace zv::qt {
 
-StartmenuWindow::StartmenuWindow(InputGate& gate) : ScreenWindow(gate, Window::Startmenu) {
+StartmenuWindow::StartmenuWindow(Pump& pump) : ScreenWindow(pump, Window::Startmenu) {
     setObjectName(QStringLiteral("Startmenu"));
     make_fixed_window(this, QStringLiteral("-= Zorvalis =-  Demo v%1").arg(qstr(kVersion)),
                       {218, 317}, false);

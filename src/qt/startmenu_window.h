@@ -7,7 +7,7 @@ namespace zv::qt {
 
 class StartmenuWindow : public ScreenWindow {
   public:
-    explicit StartmenuWindow(InputGate& gate);
+    explicit StartmenuWindow(Pump& pump);
 };
 
 }  // namespace zv::qt

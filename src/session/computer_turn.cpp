@@ -8,18 +8,15 @@ void ComputerTurn::begin(int64_t now) {
     playing_ = true;
 }
 
-std::optional<Command> ComputerTurn::step(int64_t now) {
-    if (!playing_) return std::nullopt;
-    Program& program = dispatcher_.program();
-    program.advance_to(now);
+std::optional<Command> ComputerTurn::next(const Program& program) {
     auto c = player_.next(program.battle);
-    if (c) {
-        c->time = now;
-        dispatcher_.run(*c);
-    }
-    playing_ = !player_.passed() && !program.ended();
-    due_ = now + pace_;
+    if (c) c->time = due_;
+    due_ += pace_;
     return c;
+}
+
+void ComputerTurn::ran(const Program& program) {
+    playing_ = !player_.passed() && !program.ended();
 }
 
 }  // namespace zv::computer

@@ -1,11 +1,13 @@
 // A player's turn at a person's pace: one command every `pace` ms of the
 // battle clock, the timers running in between, until it has passed the turn.
-// The game and the scenario runner both drive the computer with it, so its
-// turn plays out the same in both.
+// The session asks it for the command due and runs it, so the computer's turn
+// plays out the same in the game, the runner and the tests.
 #pragma once
 
+#include <optional>
+
 #include "computer/player.h"
-#include "session/dispatcher.h"
+#include "screens/program.h"
 
 namespace zv::computer {
 
@@ -14,8 +16,7 @@ inline constexpr int64_t kPaceMs = 400;
 
 class ComputerTurn {
   public:
-    ComputerTurn(Dispatcher& dispatcher, Player& player, int64_t pace = kPaceMs)
-        : dispatcher_(dispatcher), player_(player), pace_(pace) {}
+    explicit ComputerTurn(Player& player, int64_t pace = kPaceMs) : player_(player), pace_(pace) {}
 
     // The turn starts now; the first command falls due one pace later.
     void begin(int64_t now);
@@ -23,14 +24,17 @@ class ComputerTurn {
     // When the next command falls due.
     int64_t due() const { return due_; }
 
-    // Moves the clock to `now` and runs the command that is due, if it is not
-    // waiting for a projectile; returns the command it ran.
-    std::optional<Command> step(int64_t now);
+    // The command due now, read off the battle as it stands (the clock at
+    // `due()`), or nothing while the player waits for a projectile. The next
+    // one falls due a pace later.
+    std::optional<Command> next(const Program& program);
+    // After the command has run: the turn goes on until the player has passed
+    // or the program has ended.
+    void ran(const Program& program);
 
     int team() const { return player_.team(); }
 
   private:
-    Dispatcher& dispatcher_;
     Player& player_;
     int64_t pace_;
     int64_t due_ = 0;

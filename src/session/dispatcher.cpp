@@ -4,12 +4,10 @@
 
 namespace zv {
 
-void Dispatcher::run(Command c) {
+Command Dispatcher::arrive(Command c) {
     program_.advance_to(c.time);
     c.time = std::max(c.time, now());
-    for (const auto& w : before_) w(c);
-    handle(c);
-    for (const auto& w : after_) w(c);
+    return c;
 }
 
 void Dispatcher::handle(const Command& c) {

@@ -1,11 +1,8 @@
-// The one road from an input to the rules: the game's windows, the scenario
-// runner, a replayed recording and the computer opponent all hand their
-// commands to a dispatcher, which moves the battle clock to the command's time
-// (running the timers due on the way) and then runs the command's handler.
+// The one road from an input to the rules: the player's, a replayed recording's
+// and the computer opponent's commands all reach the program through a
+// dispatcher, which moves the battle clock to the command's time (running the
+// timers due on the way) and then runs the command's handler.
 #pragma once
-
-#include <functional>
-#include <vector>
 
 #include "commands/command.h"
 
@@ -13,28 +10,23 @@ namespace zv {
 
 class Dispatcher {
   public:
-    using Watcher = std::function<void(const Command&)>;
-
     explicit Dispatcher(Program& program) : program_(program) {}
 
-    // A command timed before the clock runs now: the clock never goes back.
-    void run(Command c);
-
-    // Called with the command once the clock stands at its time, just before it runs.
-    void before_each(Watcher w) { before_.push_back(std::move(w)); }
-    // Called with the command once it has run.
-    void after_each(Watcher w) { after_.push_back(std::move(w)); }
+    // Moves the clock to the command's time and returns the command stamped with
+    // the time it runs at: a command timed before the clock runs now, as the
+    // clock never goes back.
+    Command arrive(Command c);
+    // Arrives at the command's time and runs its handler.
+    void run(Command c) { handle(arrive(std::move(c))); }
+    // Runs the handler of a command that has arrived.
+    void handle(const Command& c);
 
     Program& program() { return program_; }
     const Program& program() const { return program_; }
     int64_t now() const { return program_.battle.timers.now(); }
 
   private:
-    void handle(const Command& c);
-
     Program& program_;
-    std::vector<Watcher> before_;
-    std::vector<Watcher> after_;
 };
 
 }  // namespace zv

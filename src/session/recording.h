@@ -10,56 +10,68 @@
 #include <ostream>
 #include <string>
 #include <variant>
-#include <vector>
 
-#include "session/dispatcher.h"
+#include "commands/command.h"
 
 namespace zv {
 
-// Writes every command that the dispatcher runs. A hover goes in when the
-// cell under the mouse changed or the pointer did; the others always.
+// Writes every command that runs, each line flushed as it goes. A hover goes
+// in when the cell under the mouse changed or the pointer did; the others always.
 class Recorder {
   public:
-    Recorder(Dispatcher& dispatcher, std::ostream& out, uint64_t seed);
+    Recorder(const Program& program, std::ostream& out, uint64_t seed);
+
+    // Once the clock stands at the command's time, before it runs.
+    void before(const Command& c);
+    // Once it has run.
+    void after(const Command& c);
+    // Every line so far reached the stream.
+    bool good() const { return out_.good(); }
 
   private:
-    void before(const Command& c);
-    void after(const Command& c);
     void advance_to(int64_t t);
 
-    Dispatcher& dispatcher_;
+    const Program& program_;
     std::ostream& out_;
     int64_t written_time_ = 0;
     std::optional<std::pair<int, int>> hover_cell_;
     std::pair<bool, std::string> pointer_before_;
 };
 
+// A recording as read, every line checked; its commands are read again as
+// they are played, so that it takes no more memory than its text.
 struct Recording {
     uint64_t seed = 0;
-    std::vector<Command> commands;  // with their times
-    int64_t end = 0;                // the time of the last `advance`
+    std::string lines;  // the lines after the seed, each ending with '\n'
+    int64_t end = 0;    // the time of the last `advance`
 };
 
-// Reads a recording, or says which line is not one (`error: LINE: REASON`).
+// Reads a recording within bounds, or says which line is not one
+// (`error: LINE: REASON`).
 std::variant<Recording, std::string> read_recording(std::istream& in);
+// The same for a file, with the file's name before the error.
+std::variant<Recording, std::string> read_recording_file(const std::string& path);
 
-// Plays a recording's commands at their times through a dispatcher.
+// A recording's commands, handed out in order as they fall due.
 class Replay {
   public:
-    Replay(Dispatcher& dispatcher, Recording recording)
-        : dispatcher_(dispatcher), recording_(std::move(recording)) {}
+    explicit Replay(Recording recording);
 
+    uint64_t seed() const { return recording_.seed; }
     // When the next command falls due; nothing once all have run.
     std::optional<int64_t> next_due() const;
-    // Runs every command due by `now`.
-    void run_due(int64_t now);
+    // The next command; only while there is one.
+    Command take();
     // The recording has played to its end.
-    bool finished(int64_t now) const { return !next_due() && now >= recording_.end; }
+    bool finished(int64_t now) const { return !next_ && now >= recording_.end; }
 
   private:
-    Dispatcher& dispatcher_;
+    void read_next();
+
     Recording recording_;
-    size_t next_ = 0;
+    size_t at_ = 0;  // where the unread lines start
+    int64_t time_ = 0;
+    std::optional<Command> next_;
 };
 
 }  // namespace zv

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/quiet_platform.h"
-#include "session/computer_turn.h"
+#include "session/session.h"
 #include "support/match.h"
 #include "support/random_player.h"
 
@@ -16,25 +16,29 @@ namespace {
 TEST(ComputerAgainstItself, TwentySeedsKeepTheBoardSoundAndNeverRepeatANoOp) {
     for (uint64_t seed = 1; seed <= 20; ++seed) {
         QuietPlatform platform;
-        Program program(platform);
-        Dispatcher dispatcher(program);
-        program.start(seed);
-        uint64_t before = 0;
+        Session session(platform);
+        session.start(seed);
+        const Program& program = session.program();
+        // Each command, with the fingerprint of the state it ran in.
+        std::optional<std::pair<Command, uint64_t>> last;
         std::string wasted;  // the last command that changed nothing, with its state
-        dispatcher.before_each([&](const Command&) { before = fingerprint(program.battle); });
-        dispatcher.after_each([&](const Command& c) {
-            const std::string fault = board_fault(program.battle);
-            ASSERT_EQ(fault, "") << "seed " << seed << " after " << command_line(c);
-            const std::string key = std::to_string(before) + command_line(c);
-            ASSERT_NE(key, wasted) << "seed " << seed << " repeated " << command_line(c);
-            wasted = fingerprint(program.battle) == before ? key : "";
-        });
+        session.watch([&](const Command& c, Source) { last = {c, fingerprint(program.battle)}; });
         for (int turn = 0; turn < 20; ++turn) {
             Computer player(turn % 2 + 1);
-            ComputerTurn driver(dispatcher, player);
-            driver.begin(dispatcher.now());
+            session.begin_turn(player);
             int commands = 0;
-            while (driver.playing()) commands += driver.step(driver.due()) ? 1 : 0;
+            while (session.computer_playing()) {
+                last.reset();
+                session.run_until(*session.next_due());
+                if (!last) continue;
+                ++commands;
+                const auto& [c, before] = *last;
+                const std::string fault = board_fault(program.battle);
+                ASSERT_EQ(fault, "") << "seed " << seed << " after " << command_line(c);
+                const std::string key = std::to_string(before) + command_line(c);
+                ASSERT_NE(key, wasted) << "seed " << seed << " repeated " << command_line(c);
+                wasted = fingerprint(program.battle) == before ? key : "";
+            }
             ASSERT_LE(commands, kMaxCommandsPerTurn + 1);
             ASSERT_EQ(program.battle.turno, turn + 1) << "seed " << seed;
         }

@@ -47,28 +47,26 @@ bool over_budget(std::string_view line, int64_t now) {
     std::abort();
 }
 
-// The program behind one run of a script. The platform, whose surfaces are
-// large, outlives the program: a new one starts from it with a fresh log.
+// The session behind one run of a script. The platform, whose surfaces are
+// large, outlives the session: a new one starts from it with a fresh log.
 struct Session {
     explicit Session(FuzzPlatform& p) : platform(p) {
         platform.take_events();
-        program = std::make_unique<zv::Program>(platform);
+        session = std::make_unique<zv::Session>(platform);
         runner = std::make_unique<zv::script::Runner>(
-            *program, platform, out,
+            *session, platform, out,
             [](const std::string&) { return std::optional<std::string>(); });
     }
-    bool started() const {
-        return program->state(zv::Window::Livello) != zv::WindowState::Unloaded;
-    }
+    bool started() const { return session->started() && !session->ended(); }
     // Runs a line unless it would overspend the clock; returns why it was refused.
     std::optional<std::string> run(std::string_view line) {
-        if (over_budget(line, program->battle.timers.now())) return std::nullopt;
+        if (over_budget(line, session->now())) return std::nullopt;
         return runner->run_line(line);
     }
-    int64_t now() const { return program->battle.timers.now(); }
+    int64_t now() const { return session->now(); }
 
     FuzzPlatform& platform;
-    std::unique_ptr<zv::Program> program;
+    std::unique_ptr<zv::Session> session;
     std::ostringstream out;
     std::unique_ptr<zv::script::Runner> runner;
 };
@@ -108,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Session again(replay_platform());
         replay = &again;
         for (const auto& earlier : lines) again.run(earlier);
-        if (zv::dump_state(*again.program).dump() != zv::dump_state(*session.program).dump())
+        if (zv::dump_state(again.session->program()).dump() !=
+            zv::dump_state(session.session->program()).dump())
             fault("a refused line changed the state", line);
         break;
     }

@@ -42,8 +42,8 @@ class QtPlatformTest : public ::testing::Test {
     QtPlatformTest() { platform.attach(screens); }
 
     QtPlatform platform;
-    Program program{platform};
-    Screens screens{program, platform};
+    Session session{platform};
+    Screens screens{session, platform};
 };
 
 TEST_F(QtPlatformTest, BattleWindowPointerFollowsTheGame) {

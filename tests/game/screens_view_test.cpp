@@ -9,10 +9,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "qt/colour_box.h"
 #include "qt/picture_button.h"
-#include "qt/pump.h"
+#include "qt/qt_platform.h"
 #include "qt/sheet_loader.h"
 #include "qt/widget_kit.h"
 #include "screens/elements.h"
@@ -24,7 +25,7 @@ namespace {
 class ScreensTest : public ::testing::Test {
   protected:
     ScreensTest() {
-        program.start(7);
+        session.start(7);
         screens.refresh();
     }
 
@@ -38,8 +39,9 @@ class ScreensTest : public ::testing::Test {
     LivelloScreen& model() { return program.battle.screen; }
 
     test::RecordingPlatform raster;
-    Program program{raster};
-    Screens screens{program, raster};
+    Session session{raster};
+    Program& program = session.program();
+    Screens screens{session, raster};
 };
 
 TEST_F(ScreensTest, WindowsCarryTheirCaptionsAndOnlyTheBattleIsShown) {
@@ -125,10 +127,7 @@ TEST_F(ScreensTest, EveryElementIsAWidgetOfItsWindowThatClicksIt) {
     for (int i = 0; i < 12; ++i) model().magia_visible[i] = true;
     screens.refresh();
     const Element* clicked = nullptr;
-    screens.gate().accepts = [&](const Command& c) {
-        clicked = c.element;
-        return false;
-    };
+    session.watch([&](const Command& c, Source) { clicked = c.element; });
     for (const Element& e : elements()) {
         const QByteArray name = element_object_name(e).toUtf8();
         auto* widget = child<QWidget>(e.screen, name.constData());
@@ -244,8 +243,7 @@ TEST_F(ScreensTest, ClosingAnyWindowEndsTheProgramAndHidesEveryWindow) {
 }
 
 TEST_F(ScreensTest, PumpMovesTheClockAndRepaintsTheBoard) {
-    Pump pump(program, screens);
-    pump.start();
+    screens.pump().start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.battle.timers.now() >= 50; }, 5000));
     EXPECT_EQ(program.state(Window::grafica), WindowState::Hidden);  // the first frame ran
 }
@@ -364,27 +362,28 @@ TEST_F(ScreensTest, TooltipsWrapAtAReadableWidth) {
 }
 
 TEST(PumpClock, StandsStillWhileAMessageBoxIsOpen) {
-    // A box that stays open for 400 ms, running the events meanwhile as a
-    // modal box does.
-    struct SlowBoxPlatform : test::RecordingPlatform {
-        void message_box(std::string_view text) override {
-            RecordingPlatform::message_box(text);
-            QTest::qWait(400);
-        }
-    } raster;
-    Program program(raster);
-    program.start(7);
-    Screens screens(program, raster);
-    Pump pump(program, screens);
-    pump.start();
+    QtPlatform platform;
+    Session session(platform);
+    Screens screens(session, platform);
+    platform.attach(screens);
+    const Program& program = session.program();
+    session.start(7);
+    screens.pump().start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return program.battle.timers.now() >= 50; }, 5000));
-    // "Meditazione" with full mana: the box.
+    // "Meditazione" with full mana: the box, answered after 400 ms.
     auto* button = screens.livello()->findChild<PictureButton*>(QStringLiteral("Picture4"));
     ASSERT_NE(button, nullptr);
-    const int64_t before = pump.now();
+    bool answered = false;
+    QTimer::singleShot(400, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+            answered = true;
+        }
+    });
+    const int64_t before = screens.pump().now();
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(raster.messages.size(), 1u);
-    const int64_t after_box = pump.now();
+    ASSERT_TRUE(answered);
+    const int64_t after_box = screens.pump().now();
     EXPECT_LT(after_box - before, 100);
     // The clock resumes where it stopped, with no burst of missed ticks.
     QTest::qWait(20);

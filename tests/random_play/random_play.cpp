@@ -67,12 +67,13 @@ std::vector<double> event_times(zv::script::ScriptPlatform& platform) {
 // broke, or an empty list when nothing did.
 std::pair<std::string, std::vector<std::string>> play(long seed, const Options& o, long& played) {
     std::ostringstream script, output;
-    std::unique_ptr<zv::Program> program;
-    zv::test::SampledPaintPlatform platform([&] { return program->battle.timers.now(); },
+    std::unique_ptr<zv::Session> session;
+    zv::test::SampledPaintPlatform platform([&] { return session->now(); },
                                             static_cast<int>(o.paint_every));
     zv::test::give_patterned_sheets(platform);
-    program = std::make_unique<zv::Program>(platform);
-    zv::script::Runner runner(*program, platform, output,
+    session = std::make_unique<zv::Session>(platform);
+    zv::Program* program = &session->program();
+    zv::script::Runner runner(*session, platform, output,
                               [](const std::string&) { return std::optional<std::string>(); });
     zv::test::RandomInput input(static_cast<uint64_t>(seed));
 

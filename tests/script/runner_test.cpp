@@ -14,9 +14,10 @@ namespace {
 class RunnerTest : public ::testing::Test {
   protected:
     RunnerTest()
-        : platform([this] { return program->battle.timers.now(); }),
-          program(std::make_unique<Program>(platform)),
-          runner(*program, platform, out,
+        : platform([this] { return session->now(); }),
+          session(std::make_unique<Session>(platform)),
+          program(&session->program()),
+          runner(*session, platform, out,
                  [this](const std::string& f) -> std::optional<std::string> {
                      shots.push_back(f);
                      return std::nullopt;
@@ -33,7 +34,8 @@ class RunnerTest : public ::testing::Test {
     }
 
     ScriptPlatform platform;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<Session> session;
+    Program* program;
     std::ostringstream out;
     std::vector<std::string> shots;
     Runner runner;

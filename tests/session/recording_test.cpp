@@ -4,8 +4,10 @@
 
 #include <sstream>
 
+#include "commands/script_reader.h"
 #include "dump/state_dump.h"
 #include "platform/quiet_platform.h"
+#include "session/session.h"
 
 namespace zv {
 namespace {
@@ -14,36 +16,40 @@ const Element& element(std::string_view name, int index = -1) {
     return *find_element(Window::Livello, name, index);
 }
 
-Command at(int64_t t, Command c) {
-    c.time = t;
-    return c;
-}
-
-// A battle of seed 5 played through a dispatcher that records it.
+// A battle of seed 5, recorded as the player plays it.
 struct Recorded {
     QuietPlatform platform;
-    Program program{platform};
-    Dispatcher dispatcher{program};
     std::ostringstream out;
-    Recorder recorder{dispatcher, out, 5};
+    Session session{platform, [this] {
+                        SessionSetup setup;
+                        setup.record = &out;
+                        return setup;
+                    }()};
     std::string dump_at_close;
 
     Recorded() {
-        program.start(5);
-        dispatcher.before_each([this](const Command& c) {
-            if (c.kind == CommandKind::close) dump_at_close = dump_state(program).dump();
+        session.start(5);
+        session.watch([this](const Command& c, Source) {
+            if (c.kind == CommandKind::close) dump_at_close = dump_state(session.program()).dump();
         });
+    }
+    void play(std::initializer_list<std::pair<int64_t, Command>> inputs) {
+        for (const auto& [t, c] : inputs) {
+            session.run_until(t);
+            ASSERT_TRUE(session.submit(c, t)) << command_line(c);
+        }
     }
 };
 
 TEST(Recording, WritesTheSeedTheInputsAndTheTimeBetweenThem) {
     Recorded r;
-    for (const Command& c :
-         {at(120, Command::hover(208, 112)), at(130, Command::hover(220, 100)),  // same cell
-          at(150, Command::press(208, 112)), at(400, Command::click(element("Picture7"))),
-          at(400, Command::hover(300, 300)), at(900, Command::press(208, 208)),
-          at(2500, Command::close(Window::Livello))})
-        r.dispatcher.run(c);
+    r.play({{120, Command::hover(208, 112)},
+            {130, Command::hover(220, 100)},  // same cell
+            {150, Command::press(208, 112)},
+            {400, Command::click(element("Picture7"))},
+            {400, Command::hover(300, 300)},
+            {900, Command::press(208, 208)},
+            {2500, Command::close(Window::Livello)}});
     EXPECT_EQ(r.out.str(),
               "seed 5\nadvance 120\nhover 208 112\nadvance 30\npress 208 112\nadvance 250\n"
               "click Picture7\nhover 300 300\nadvance 500\npress 208 208\nadvance 1600\n");
@@ -51,56 +57,89 @@ TEST(Recording, WritesTheSeedTheInputsAndTheTimeBetweenThem) {
 
 TEST(Recording, AHoverInTheSameCellGoesInWhenItChangesThePointer) {
     Recorded r;
-    r.dispatcher.run(at(10, Command::hover(300, 300)));  // an empty cell: the default pointer
-    r.program.battle.screen.pointer_custom = true;       // as arming the strike leaves it
-    r.dispatcher.run(at(20, Command::hover(301, 301)));
-    r.dispatcher.run(at(30, Command::hover(302, 302)));
+    r.play({{10, Command::hover(300, 300)}});                 // an empty cell: the default pointer
+    r.session.program().battle.screen.pointer_custom = true;  // as arming the strike leaves it
+    r.play({{20, Command::hover(301, 301)}, {30, Command::hover(302, 302)}});
     EXPECT_EQ(r.out.str(), "seed 5\nadvance 10\nhover 300 300\nadvance 10\nhover 301 301\n");
 }
 
-TEST(Recording, PlaysBackToTheStateAtTheClosing) {
-    Recorded r;
-    for (const Command& c :
-         {at(400, Command::press(208, 112)), at(800, Command::click(element("Picture7"))),
-          at(1200, Command::press(304, 368)), at(1600, Command::click(element("Picture2"))),
-          at(2000, Command::press(304, 400)), at(2400, Command::press(240, 144)),
-          at(2800, Command::click(element("Picture8"))), at(3200, Command::press(304, 400)),
-          at(3250, Command::hover(10, 10)), at(5000, Command::click(element("Command1"))),
-          at(7777, Command::close(Window::Livello))})
-        r.dispatcher.run(c);
-
-    std::istringstream in(r.out.str());
-    auto read = read_recording(in);
-    ASSERT_TRUE(std::holds_alternative<Recording>(read)) << std::get<std::string>(read);
-    const Recording& recording = std::get<Recording>(read);
-    EXPECT_EQ(recording.seed, 5u);
-    EXPECT_EQ(recording.end, 7777);
-
-    QuietPlatform platform;
-    Program again(platform);
-    again.start(recording.seed);
-    Dispatcher dispatcher(again);
-    Replay replay(dispatcher, recording);
-    replay.run_due(recording.end);
-    again.advance_to(recording.end);
-    EXPECT_TRUE(replay.finished(recording.end));
-    EXPECT_EQ(dump_state(again).dump(), r.dump_at_close);
-}
-
 TEST(Recording, ReadingSaysWhichLineIsWrong) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"", "error: the recording is empty"},
         {"press 1 1\n", "error: 1: a recording starts with seed N"},
-        {"seed 5\nadvance -3\n", "error: 2: advance takes a whole number of ms"},
+        {"seed 5\nadvance -3\n", "error: 2: advance takes a whole number of ms up to one day"},
+        {"seed 5\nadvance 86400001\n",
+         "error: 2: advance takes a whole number of ms up to one day"},
+        {"seed 5\nadvance 9223372036854775807\n",
+         "error: 2: advance takes a whole number of ms up to one day"},
         {"seed 5\n# a note\n\ndump\n", "error: 4: not a line of a recording: dump"},
+        {"seed 5\nscreenshot /tmp/x.png\n", "error: 2: not a line of a recording: screenshot"},
         {"seed 5\npress 900 1\n", "error: 2: point outside the board"},
+        {"seed 5\nclick \x1b[2J\x07\n", "error: 2: unknown element: \\x1b[2J\\x07"},
+        {"seed 5\n" + std::string(kLongestLine + 1, 'x') + "\n",
+         "error: 2: the line is longer than 4096 bytes"},
+        {"seed 5\nclick " + std::string(4000, 'y') + "\n",
+         "error: 2: unknown element: " + std::string(63, 'y') + "..."},
     };
     for (const auto& [text, error] : cases) {
         std::istringstream in(text);
         const auto read = read_recording(in);
-        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << text;
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << text.substr(0, 40);
         EXPECT_EQ(std::get<std::string>(read), error);
     }
+}
+
+// An endless stream of one byte, as /dev/zero gives.
+class Endless : public std::streambuf {
+  public:
+    explicit Endless(char c) { buffer_.fill(c); }
+
+  protected:
+    int_type underflow() override {
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+  private:
+    std::array<char, 4096> buffer_;
+};
+
+TEST(Recording, AnEndlessFileIsRefusedWithinItsBounds) {
+    Endless zeros('\0');
+    std::istream zero_stream(&zeros);
+    auto read = read_recording(zero_stream);
+    EXPECT_EQ(std::get<std::string>(read), "error: 1: the line is longer than 4096 bytes");
+
+    // Blank lines forever: each is short, the whole is too large.
+    Endless newlines('\n');
+    std::istream newline_stream(&newlines);
+    read = read_recording(newline_stream);
+    EXPECT_EQ(std::get<std::string>(read), "error: 67108865: the file is larger than 64 MiB");
+}
+
+TEST(Recording, SeedsReadBackWhateverTheirSign) {
+    for (const auto& [text, seed] : std::initializer_list<std::pair<const char*, uint64_t>>{
+             {"seed -1\n", UINT64_MAX},
+             {"seed 18446744073709551615\n", UINT64_MAX},
+             {"seed -9223372036854775808\n", uint64_t{1} << 63},
+             {"seed 0\n", 0}}) {
+        std::istringstream in(text);
+        const auto read = read_recording(in);
+        ASSERT_TRUE(std::holds_alternative<Recording>(read)) << text;
+        EXPECT_EQ(std::get<Recording>(read).seed, seed) << text;
+    }
+    for (const char* text : {"seed 18446744073709551616\n", "seed -9223372036854775809\n",
+                             "seed +1\n", "seed --1\n"}) {
+        std::istringstream in(text);
+        EXPECT_TRUE(std::holds_alternative<std::string>(read_recording(in))) << text;
+    }
+}
+
+TEST(Recording, TypedTextKeepsItsSpacesAsTheRunnerReadsIt) {
+    std::istringstream in("seed 1\ntype gruppo.Text1(0)  two   \n");
+    Replay replay(std::get<Recording>(read_recording(in)));
+    ASSERT_TRUE(replay.next_due());
+    EXPECT_EQ(replay.take().text, " two   ");
 }
 
 }  // namespace

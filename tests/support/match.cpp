@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/quiet_platform.h"
-#include "session/computer_turn.h"
+#include "session/session.h"
 
 namespace zv::computer {
 
@@ -41,25 +41,28 @@ std::string board_fault(const Battle& b) {
 
 MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2) {
     QuietPlatform platform;
-    Program program(platform);
-    Dispatcher dispatcher(program);
-    program.start(setup.seed);
+    Session session(platform);
+    session.start(setup.seed);
     MatchResult result;
-    if (setup.check_board)
-        dispatcher.after_each([&](const Command& c) {
-            if (!result.broken.empty()) return;
-            if (auto fault = board_fault(program.battle); !fault.empty())
-                result.broken =
-                    fault + " after " + command_line(c) + " at " + std::to_string(c.time) + " ms";
-        });
-    dispatcher.after_each([&](const Command&) { ++result.commands; });
+    Command last;
+    session.watch([&](const Command& c, Source) {
+        ++result.commands;
+        last = c;
+    });
     for (int turn = 0; turn < setup.turns && result.broken.empty(); ++turn) {
-        Player& player = turn % 2 == 0 ? team1 : team2;
-        ComputerTurn driver(dispatcher, player, setup.pace);
-        driver.begin(dispatcher.now());
-        while (driver.playing()) driver.step(driver.due());
+        session.begin_turn(turn % 2 == 0 ? team1 : team2, setup.pace);
+        while (session.computer_playing()) {
+            const int before = result.commands;
+            session.run_until(*session.next_due());
+            if (!setup.check_board || result.commands == before) continue;
+            if (auto fault = board_fault(session.program().battle); !fault.empty()) {
+                result.broken = fault + " after " + command_line(last) + " at " +
+                                std::to_string(last.time) + " ms";
+                break;
+            }
+        }
     }
-    for (int team : {1, 2}) result.hp_standing[team] = hp_standing(program.battle, team);
+    for (int team : {1, 2}) result.hp_standing[team] = hp_standing(session.program().battle, team);
     return result;
 }
 

@@ -1,54 +1,36 @@
 #include "apps/script/runner.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "commands/script_reader.h"
 #include "commands/script_text.h"
 #include "computer/computer.h"
 #include "dump/state_dump.h"
 #include "dump/state_set.h"
-#include "session/computer_turn.h"
 
 namespace zv::script {
-namespace {
 
-// One `advance` moves the clock by at most one day.
-constexpr int64_t kLongestAdvance = 86'400'000;
-
-std::string_view trim_front(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    return s;
-}
-
-}  // namespace
-
-Runner::Runner(Program& program, ScriptPlatform& platform, std::ostream& out, Screenshot screenshot)
-    : program_(program),
-      dispatcher_(program),
-      platform_(platform),
-      out_(out),
-      screenshot_(std::move(screenshot)) {
-    dispatcher_.before_each([this](const Command& c) {
-        if (computer_playing_) platform_.note_input(command_line(c));
+Runner::Runner(Session& session, ScriptPlatform& platform, std::ostream& out, Screenshot screenshot)
+    : session_(session), platform_(platform), out_(out), screenshot_(std::move(screenshot)) {
+    session_.watch([this](const Command& c, Source source) {
+        if (source == Source::computer) platform_.note_input(command_line(c));
     });
 }
 
 void Runner::ensure_started() {
-    if (started_) return;
-    started_ = true;
-    program_.start();
+    if (!session_.started()) session_.start();
 }
 
-std::optional<std::string> Runner::run_line(std::string_view line) {
-    const std::string_view text = trim(line);
-    if (text.empty() || text.front() == '#') return std::nullopt;
-    const auto [command, args] = first_word(text);
+std::optional<std::string> Runner::run_line(std::string_view line, bool received) {
+    const auto [command, args] = split_script_line(line);
+    if (command.empty()) return std::nullopt;
+    if (received && !is_recording_word(command))
+        return "not a line of a recording: " + std::string(command);
     if (command == "seed") {
-        if (started_) return "seed is allowed only as the first command";
-        const auto n = parse_whole(args, true);
-        if (!n) return "seed takes a whole number";
-        started_ = true;
-        program_.start(static_cast<uint64_t>(*n));
+        if (session_.started()) return "seed is allowed only as the first command";
+        const auto seed = parse_seed(args);
+        if (!seed) return "seed takes a whole number";
+        session_.start(*seed);
         return std::nullopt;
     }
     // Check the command before starting, so that a bad first line starts nothing.
@@ -58,10 +40,7 @@ std::optional<std::string> Runner::run_line(std::string_view line) {
     if (std::find(std::begin(kCommands), std::end(kCommands), command) == std::end(kCommands))
         return "unknown command: " + std::string(command);
     ensure_started();
-    // The text that `type` writes keeps its trailing spaces.
-    const std::string_view rest =
-        command == "type" ? trim_front(trim_front(line).substr(command.size())) : args;
-    auto error = run(command, rest);
+    auto error = run(command, args);
     out_.flush();
     return error;
 }
@@ -87,9 +66,7 @@ std::optional<std::string> Runner::run(std::string_view command, std::string_vie
 std::optional<std::string> Runner::input(std::string_view command, std::string_view args) {
     auto parsed = parse_command(command, args);
     if (auto* error = std::get_if<std::string>(&parsed)) return *error;
-    Command& c = std::get<Command>(parsed);
-    c.time = program_.battle.timers.now();
-    dispatcher_.run(std::move(c));
+    session_.submit(std::get<Command>(std::move(parsed)), session_.now());
     return std::nullopt;
 }
 
@@ -97,18 +74,16 @@ std::optional<std::string> Runner::computer(std::string_view args) {
     const auto team = parse_whole(args, false);
     if (!team || (*team != 1 && *team != 2)) return "computer takes a team, 1 or 2";
     computer::Computer player(static_cast<int>(*team));
-    computer::ComputerTurn turn(dispatcher_, player);
-    turn.begin(program_.battle.timers.now());
-    computer_playing_ = true;
-    while (turn.playing()) turn.step(turn.due());
-    computer_playing_ = false;
+    session_.begin_turn(player);
+    while (session_.computer_playing()) session_.run_until(*session_.next_due());
     return std::nullopt;
 }
 
 std::optional<std::string> Runner::advance(std::string_view args) {
-    const auto ms = parse_whole(args, false);
-    if (!ms || *ms > kLongestAdvance) return "advance takes a whole number of ms up to one day";
-    program_.advance_to(program_.battle.timers.now() + *ms);
+    const auto ms = parse_advance(args);
+    if (!ms) return "advance takes a whole number of ms up to one day";
+    const int64_t until = session_.now() + *ms;
+    while (!session_.run_until(until)) continue;
     return std::nullopt;
 }
 
@@ -118,17 +93,17 @@ std::optional<std::string> Runner::set(std::string_view args) {
     if (!path) return "bad path: " + std::string(path_text);
     const auto value = parse_value(value_text);
     if (!value) return "bad value: " + std::string(value_text);
-    return set_path(program_, *path, *value);
+    return set_path(session_.program(), *path, *value);
 }
 
 std::optional<std::string> Runner::dump(std::string_view args) {
     if (args.empty()) {
-        out_ << dump_state(program_).dump() << '\n';
+        out_ << dump_state(session_.program()).dump() << '\n';
         return std::nullopt;
     }
     const auto path = parse_path(args);
     if (!path) return "bad path: " + std::string(args);
-    const auto value = dump_path(program_, *path);
+    const auto value = dump_path(session_.program(), *path);
     if (!value) return "unknown path: " + std::string(args);
     out_ << value->dump() << '\n';
     return std::nullopt;

@@ -6,18 +6,17 @@
 
 #include "apps/zorvalis/command_line.h"
 #include "apps/zorvalis/window_scale.h"
+#include "computer/computer.h"
 #include "platform/version.h"
 #include "qt/asset_path.h"
 #include "qt/fit_to_screen.h"
-#include "qt/pump.h"
 #include "qt/qt_platform.h"
 #include "qt/screens_view.h"
-#include "qt/session.h"
 #include "qt/sheet_loader.h"
 #include "qt/startup_checks.h"
 #include "qt/startup_trace.h"
 #include "qt/widget_kit.h"
-#include "screens/program.h"
+#include "session/session_files.h"
 
 namespace {
 
@@ -29,6 +28,13 @@ int play(int argc, char** argv) {
     if (const int* status = std::get_if<int>(&parsed)) return *status;
     const zv::app::Options& options = std::get<zv::app::Options>(parsed);
     zv::qt::startup_step("command_line");
+    // Every file is opened or refused before the window opens.
+    auto opened = zv::open_session_files({options.record, options.dump_on_exit, options.replay});
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        std::cerr << "zorvalis: " << *error << "\n";
+        return 2;
+    }
+    zv::OpenedFiles& files = std::get<zv::OpenedFiles>(opened);
 
     // Without a display, one sentence and status 1 in place of Qt's abort.
     zv::qt::begin_display_watch();
@@ -47,30 +53,29 @@ int play(int argc, char** argv) {
         if (!std::filesystem::is_directory(zv::qt::data_folder() / folder))
             std::cerr << "zorvalis: missing folder " << folder << " in " << zv::qt::data_folder()
                       << "\n";
-    auto opened = zv::qt::Session::open(
-        {options.record, options.dump_on_exit, options.replay, options.computer});
-    if (const auto* error = std::get_if<std::string>(&opened)) {
-        std::cerr << "zorvalis: " << *error << "\n";
-        return 2;
-    }
-    zv::qt::Session& session = *std::get<std::unique_ptr<zv::qt::Session>>(opened);
     zv::qt::startup_step("platform");
     zv::qt::load_sheets(platform);
     zv::qt::startup_step("sheets");
-    zv::Program program(platform);
-    zv::qt::Screens screens(program, platform);
+    zv::SessionSetup setup;
+    setup.replay = std::move(files.replay);
+    if (options.computer)
+        setup.opponent = std::make_unique<zv::computer::Computer>(*options.computer);
+    if (files.record) setup.record = &files.record->stream();
+    setup.record_name = options.record;
+    setup.dump_on_exit = options.dump_on_exit;
+    setup.errors = &std::cerr;
+    zv::Session session(platform, std::move(setup));
+    zv::qt::Screens screens(session, platform);
     platform.attach(screens);
     zv::qt::startup_step("windows");
 
-    const uint64_t seed = session.seed(options.seed, platform);
-    program.start(seed);
+    session.start(options.seed);
     screens.refresh();
     const zv::qt::FitToScreen fit(screens.livello());
-    zv::qt::Pump pump(program, screens);
-    pump.start();
+    screens.pump().start();
     zv::qt::startup_step("battle");
-    session.start(screens, pump, seed);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status == 0 && session.failed() ? 1 : status;
 }
 
 }  // namespace
