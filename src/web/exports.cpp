@@ -25,7 +25,6 @@ const char* give(std::string text) {
 }
 
 bool accepts(zv::Command c) {
-    c.time = game->now();
     return game->input(std::move(c));
 }
 
@@ -76,7 +75,7 @@ EMSCRIPTEN_KEEPALIVE double zv_now() {
 }
 
 EMSCRIPTEN_KEEPALIVE int zv_ended() {
-    return game->program.ended();
+    return game->program().ended();
 }
 
 // The player's input, at the battle clock's present time; 0 when refused.
@@ -104,7 +103,7 @@ EMSCRIPTEN_KEEPALIVE const char* zv_layout() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zv_screen() {
-    return give(zv::web::page_screen(game->program));
+    return give(zv::web::page_screen(game->program()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zv_take_events() {

@@ -1,6 +1,6 @@
-// The battle as the page plays it: the program on the page's platform, every
-// input through one dispatcher, always recorded, with a recording played back
-// or the computer commanding a team when the address asks for it.
+// The battle as the page plays it: a session on the page's platform, always
+// recorded, with a recording played back or the computer commanding a team
+// when the address asks for it.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "computer/computer.h"
-#include "session/computer_turn.h"
-#include "session/recording.h"
+#include "session/session.h"
 #include "web/web_platform.h"
 
 namespace zv::web {
@@ -24,21 +22,22 @@ struct WebOptions {
 
 class WebGame {
   public:
-    WebGame();
-
     // Starts the battle; a recording to play back gives the seed. On a
     // recording that cannot be read, the line that says why, and nothing starts.
     std::optional<std::string> start(const WebOptions& options);
+    bool started() const { return session_ != nullptr; }
 
     // Moves the battle clock to `t` ms, running the timers, the replayed
     // commands and the computer's on the way, each at its time.
     void run_until(int64_t t);
-    int64_t now() const { return dispatcher_.now(); }
+    int64_t now() const { return session_->now(); }
 
-    // A player's input at the time it carries; refused (false) while a replay
-    // or the computer's turn is playing, or once the program has ended.
-    bool input(Command c);
+    // A player's input at the battle clock's present time; refused (false)
+    // while a replay or the computer's turn is playing, or once the program
+    // has ended.
+    bool input(Command c) { return session_->submit(std::move(c), now()); }
 
+    Program& program() { return session_->program(); }
     // The whole state as the runner's `dump` prints it.
     std::string dump();
     // The battle so far as a recording that `zorvalis-script` replays to the
@@ -46,18 +45,10 @@ class WebGame {
     std::string recording() const;
 
     WebPlatform platform;
-    Program program;
 
   private:
-    // The next moment at which a replayed or a computer's command falls due.
-    std::optional<int64_t> command_due() const;
-
-    Dispatcher dispatcher_;
     std::ostringstream recorded_;
-    std::unique_ptr<Recorder> recorder_;
-    std::unique_ptr<Replay> replay_;
-    std::unique_ptr<computer::Computer> computer_;
-    std::unique_ptr<computer::ComputerTurn> turn_;
+    std::unique_ptr<Session> session_;
 };
 
 }  // namespace zv::web
