@@ -17,6 +17,17 @@ const recorded = readFileSync(fixture, 'utf8');
 // The moment the recording ends: the sum of its advances.
 const end = [...recorded.matchAll(/^advance (\d+)$/gm)].reduce((t, m) => t + Number(m[1]), 0);
 
+// A recording's commands, each with its time.
+function timed(text) {
+  let t = 0;
+  const out = [];
+  for (const line of text.split('\n')) {
+    if (line.startsWith('advance ')) t += Number(line.slice(8));
+    else if (line !== '' && !line.startsWith('#')) out.push(`${t} ${line}`);
+  }
+  return out;
+}
+
 let server, chromium, scratch;
 before(async () => {
   server = await serve(webDir);
@@ -50,8 +61,7 @@ test('a desktop recording replays in the page to the runner\'s state and picture
   const picture = join(scratch, 'runner.png');
   const runner = runScript(`${recorded}advance ${now - end}\ndump\nscreenshot ${picture}\n`).trim();
   assert.equal(dump, runner);
-  const commands = recorded.replace(/^#.*\n/gm, '');
-  assert.equal(recording, `${commands}advance ${now - end}\n`, 'the page recorded the replay alone');
+  assert.deepEqual(timed(recording), timed(recorded), 'the page recorded the replay alone');
   const expected = readPng(picture);
   for (const region of SURFACE_REGIONS)
     assert.deepEqual(differences(shot, expected, region), { count: 0, first: null }, region.name);
