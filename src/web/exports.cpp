@@ -70,6 +70,13 @@ EMSCRIPTEN_KEEPALIVE void zv_run_until(double t) {
     game->run_until(static_cast<int64_t>(t));
 }
 
+// When the next thing falls due (a timer, a replayed or a computer's
+// command), or -1 when nothing will.
+EMSCRIPTEN_KEEPALIVE double zv_next_due() {
+    const auto due = game->next_due();
+    return due ? static_cast<double>(*due) : -1;
+}
+
 EMSCRIPTEN_KEEPALIVE double zv_now() {
     return static_cast<double>(game->now());
 }
@@ -102,8 +109,13 @@ EMSCRIPTEN_KEEPALIVE const char* zv_layout() {
     return give(zv::web::page_layout());
 }
 
+// The screen's state, or "" when it is as the last call gave it.
 EMSCRIPTEN_KEEPALIVE const char* zv_screen() {
-    return give(zv::web::page_screen(game->program()));
+    static std::string last;
+    std::string now = zv::web::page_screen(game->program());
+    if (now == last) return "";
+    last = now;
+    return give(std::move(now));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zv_take_events() {

@@ -31,6 +31,7 @@ class WebGame {
     // commands and the computer's on the way, each at its time.
     void run_until(int64_t t);
     int64_t now() const { return session_->now(); }
+    std::optional<int64_t> next_due() const { return session_->next_due(); }
 
     // A player's input at the battle clock's present time; refused (false)
     // while a replay or the computer's turn is playing, or once the program

@@ -23,12 +23,15 @@ export async function loadGame() {
       text(m._zv_start(o.seed ?? 0, o.seed !== null ? 1 : 0, o.computer, r))),
     runUntil: (t) => m._zv_run_until(t),
     now: () => m._zv_now(),
+    // When the next thing falls due, or null when nothing will.
+    nextDue: () => { const t = m._zv_next_due(); return t < 0 ? null : t; },
     ended: () => m._zv_ended() !== 0,
     press: (x, y) => m._zv_press(x, y) !== 0,
     hover: (x, y) => m._zv_hover(x, y) !== 0,
     click: (id) => m._zv_click(id) !== 0,
     close: () => m._zv_close() !== 0,
     layout: () => JSON.parse(text(m._zv_layout())),
+    // The screen's state as JSON text, or '' when it did not change.
     screen: () => text(m._zv_screen()),
     takeEvents: () => JSON.parse(text(m._zv_take_events())),
     takeShown: () => m._zv_take_shown(),

@@ -84,6 +84,7 @@ async function main() {
     if (!playing()) return;
     game.runUntil(clock.now());
     game.click(id);
+    panelsSeen = -Infinity;
     update();
   });
 
@@ -98,14 +99,23 @@ async function main() {
 
   // Plays the sounds, changes the pointer and opens the boxes that the game
   // asked for, then shows what it drew.
+  // The panels are looked at when something was drawn or asked for, and at
+  // least every quarter of a second.
+  let panelsSeen = -Infinity;
   function update() {
-    for (const event of game.takeEvents()) {
+    const events = game.takeEvents();
+    for (const event of events) {
       if ('sound' in event) sound.play(event.sound);
       else if ('pointer' in event) pointer(event);
       else if ('message' in event) boxes.show(event.message);
     }
-    view.paint(game.takeShown(), (s) => game.surface(s));
-    view.refresh(game.screen());
+    const shown = game.takeShown();
+    view.paint(shown, (s) => game.surface(s));
+    const now = performance.now();
+    if (shown !== 0 || events.length > 0 || now - panelsSeen >= 250) {
+      view.refresh(game.screen());
+      panelsSeen = now;
+    }
   }
 
   // Board input in board pixels: the game pixel under the pointer.
@@ -119,6 +129,7 @@ async function main() {
     if (!playing() || event.button > 2) return;
     game.runUntil(clock.now());
     game.press(...boardPixel(event));
+    panelsSeen = -Infinity;
     update();
   });
   view.board.addEventListener('pointermove', (event) => {
@@ -144,14 +155,18 @@ async function main() {
   window.zorvalis.ready = true;
   sound.preload(SOUNDS);
 
-  function frame() {
+  // Wakes when the next thing falls due, like the desktop game's pump, and
+  // sleeps in between; a held clock is looked at again a little later.
+  function wake() {
     if (playing() && !clock.held) {
       game.runUntil(clock.now());
       update();
     }
-    requestAnimationFrame(frame);
+    if (game.ended()) return;
+    const due = clock.held ? null : game.nextDue();
+    setTimeout(wake, due === null ? 100 : Math.max(0, due - clock.now()));
   }
-  if (!held) requestAnimationFrame(frame);
+  if (!held) wake();
 }
 
 window.zorvalis = { ready: false };

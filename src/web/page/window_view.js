@@ -33,7 +33,6 @@ export class WindowView {
     this.buildColumn(root);
     this.buildPanel(root, layout.icons, tooltips);
     this.buildElements(root, layout.elements, tooltips, click);
-    this.shown = '';
   }
 
   buildColumn(root) {
@@ -105,10 +104,9 @@ export class WindowView {
   }
 
   // Brings captions, bars, spell icons and the portrait column in line with
-  // the screen's state (its JSON text), when it changed.
+  // the screen's state (its JSON text; '' when it did not change).
   refresh(text) {
-    if (text === this.shown) return;
-    this.shown = text;
+    if (text === '') return;
     const s = JSON.parse(text);
     for (const [name, e] of Object.entries(this.labels))
       if (name in s && e.textContent !== s[name]) e.textContent = s[name];
