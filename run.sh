@@ -2,9 +2,18 @@
 # Sets up what the game needs to build and run, builds a release build in build/
 # without the tests (the game, the scenario runner and what `cpack -G DEB`
 # packs) and starts the game. The build's own output goes to build/build.log;
-# the terminal shows how far it is.
+# the terminal shows how far it is. With --web it builds the browser page into
+# build/web instead and serves it at http://localhost:8000/ (PORT to change the
+# port) until stopped.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = --web ]; then
+    ./tools/install-deps.sh web
+    ./tools/build-web.sh
+    echo "Zorvalis in the browser: http://localhost:${PORT:-8000}/"
+    cd build/web
+    exec python3 -m http.server --bind 127.0.0.1 "${PORT:-8000}"
+fi
 ./tools/install-deps.sh run build
 mkdir -p build
 log=build/build.log

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Sets up what the tests need, builds in build/ and runs every test through CTest;
+# Sets up what the tests need, builds in build/ and runs every test through CTest
+# (the browser page's tests build the page in build/web first);
 # checks the form of src/ with clang-format and clang-tidy; then builds it all
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize and
 # runs those tests too (random play and the scenario scripts among them), and
 # fuzzes the scenario runner's reader for a minute in build/fuzz.
 set -euo pipefail
 cd "$(dirname "$0")"
-./tools/install-deps.sh run build test
+./tools/install-deps.sh run build test web
 jobs=$(nproc)
 
 # The package test makes a .deb, which names a maintainer: a test build's own,

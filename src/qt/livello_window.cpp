@@ -22,28 +22,6 @@ const QColor kPanelBlue(192, 192, 255);
 
 constexpr std::array<int, 6> kSlotTop{16, 120, 216, 312, 408, 504};
 
-struct PanelIcon {
-    const char* name;
-    QRect place;
-    const char* tooltip;
-};
-
-const std::array<PanelIcon, 4> kPanelIcons{{
-    {"Picture37", {8, 104, 25, 24}, "Punti Vita : HP . Se arrivano a 0 il vostro mago è morto!"},
-    {"Picture38",
-     {8, 128, 32, 32},
-     "Punti Mana : MP . Servono per lanciare le magie... senza mana il mago non puo' lanciare "
-     "magie.. è consigliabile meditare se questo valore è prossimo allo zero."},
-    {"Picture19",
-     {8, 168, 32, 32},
-     "Resistenza Fisica (Robustezza) : Indica quanto è resistente il mago agli attacchi fisici. "
-     "Piu' è alto il valore meno danno fisico subira' il mago."},
-    {"Picture21",
-     {64, 168, 32, 32},
-     "Resistenza Magica : Indica quanto è resistente il mago agli attacchi magici. Piu' è alto "
-     "il valore meno danno da magia subira' il mago."},
-}};
-
 // The status panel's bars fill on a dark track: hit points in red, mana in blue.
 const char* kBarStyle =
     "QProgressBar { border: 1px solid #5a5a6e; background: #1c1c24; }"
@@ -139,13 +117,13 @@ void LivelloWindow::build_status_panel(const RasterPlatform& raster) {
     label_tipo_mago_ = label("label_tipo_mago", {0, 72, 129, 25}, "Mago del fuoco", comic_font(16),
                              Qt::AlignHCenter);
 
-    for (const auto& icon : kPanelIcons) {
-        auto* b =
-            new PictureButton(screen_picture(icon.name, icon.place.size()), icon.place, panel);
-        b->setObjectName(QString::fromUtf8(icon.name));
+    for (const PanelIcon& icon : panel_icons()) {
+        const QRect place(icon.place.x, icon.place.y, icon.place.w, icon.place.h);
+        auto* b = new PictureButton(screen_picture(qstr(icon.name), place.size()), place, panel);
+        b->setObjectName(qstr(icon.name));
         const QString tooltip = game_text(icon.tooltip);
         b->setToolTip(wrap_words(tooltip.toStdString()));
-        b->setAccessibleName(accessible_name(tooltip, QString::fromUtf8(icon.name)));
+        b->setAccessibleName(accessible_name(tooltip, qstr(icon.name)));
         b->setAccessibleDescription(tooltip);
     }
 

@@ -128,10 +128,31 @@ constexpr std::array kElements{
     Element{gruppo, "Command4", -1, ">>>", {520, 552, 113, 41}, "", avanti_click},
 };
 
+constexpr std::array kPanelIcons{
+    PanelIcon{
+        "Picture37", {8, 104, 25, 24}, "Punti Vita : HP . Se arrivano a 0 il vostro mago è morto!"},
+    PanelIcon{"Picture38",
+              {8, 128, 32, 32},
+              "Punti Mana : MP . Servono per lanciare le magie... senza mana il mago non puo' "
+              "lanciare magie.. è consigliabile meditare se questo valore è prossimo allo zero."},
+    PanelIcon{"Picture19",
+              {8, 168, 32, 32},
+              "Resistenza Fisica (Robustezza) : Indica quanto è resistente il mago agli attacchi "
+              "fisici. Piu' è alto il valore meno danno fisico subira' il mago."},
+    PanelIcon{"Picture21",
+              {64, 168, 32, 32},
+              "Resistenza Magica : Indica quanto è resistente il mago agli attacchi magici. Piu' è "
+              "alto il valore meno danno da magia subira' il mago."},
+};
+
 }  // namespace
 
 std::span<const Element> elements() {
     return kElements;
+}
+
+std::span<const PanelIcon> panel_icons() {
+    return kPanelIcons;
 }
 
 const Element* find_element(Window screen, std::string_view name, int index) {

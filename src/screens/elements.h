@@ -26,6 +26,15 @@ struct Element {
 // Every element of every screen.
 std::span<const Element> elements();
 
+// A fixed picture of the battle screen with its tooltip, which nothing changes
+// and no click reaches: the status panel's four icons, placed in the panel.
+struct PanelIcon {
+    std::string_view name;
+    Rect place;
+    std::string_view tooltip;
+};
+std::span<const PanelIcon> panel_icons();
+
 // Finds an element by name and index (`Picture8`, `magia(7)`) or by caption.
 const Element* find_element(Window screen, std::string_view name, int index);
 const Element* find_element_by_caption(Window screen, std::string_view caption);

@@ -1,6 +1,7 @@
 // The source tree's layers, one folder each: every include points down the order
 // platform < battle < render < actions < interaction < screens < commands < dump <
-// computer < session < qt < apps, and the core below qt includes neither Qt nor SDL.
+// computer < session < qt, web < apps, where qt and web stand side by side and
+// neither includes the other, and nothing but qt and apps includes Qt or SDL.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,17 +17,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 12> kOrder{"platform",    "battle",  "render",   "actions",
-                                                  "interaction", "screens", "commands", "dump",
-                                                  "computer",    "session", "qt",       "apps"};
-constexpr int kFirstOutsideCore = 10;  // qt
+struct Layer {
+    std::string_view folder;
+    int rank;
+};
+constexpr std::array<Layer, 13> kLayers{{{"platform", 0},
+                                         {"battle", 1},
+                                         {"render", 2},
+                                         {"actions", 3},
+                                         {"interaction", 4},
+                                         {"screens", 5},
+                                         {"commands", 6},
+                                         {"dump", 7},
+                                         {"computer", 8},
+                                         {"session", 9},
+                                         {"qt", 10},
+                                         {"web", 10},
+                                         {"apps", 11}}};
 
 // The layer of a path relative to src/: its top folder's.
-std::optional<int> layer_of(const std::string& path) {
+std::optional<Layer> layer_of(const std::string& path) {
     const std::string top = path.substr(0, path.find('/'));
-    const auto it = std::find(kOrder.begin(), kOrder.end(), top);
-    if (it == kOrder.end() || top == path) return std::nullopt;
-    return static_cast<int>(it - kOrder.begin());
+    const auto it =
+        std::find_if(kLayers.begin(), kLayers.end(), [&](Layer l) { return l.folder == top; });
+    if (it == kLayers.end() || top == path) return std::nullopt;
+    return *it;
+}
+
+// The layers that may use Qt and SDL.
+bool may_use_qt(Layer l) {
+    return l.folder == "qt" || l.folder == "apps";
 }
 
 // Every include of the tree under `src` that breaks the layers, as
@@ -49,8 +69,9 @@ std::vector<std::string> layer_faults(const fs::path& src) {
             bool fault = false;
             if (m[1] == "\"") {
                 const auto other = layer_of(target);
-                fault = other && *other > *own;
-            } else if (*own < kFirstOutsideCore) {
+                fault = other && (other->rank > own->rank ||
+                                  (other->rank == own->rank && other->folder != own->folder));
+            } else if (!may_use_qt(*own)) {
                 fault = target.starts_with("Q") || target.starts_with("SDL");
             }
             if (fault) faults.push_back(file + ": " + target);
@@ -90,11 +111,16 @@ TEST_F(LayerFixture, AnUpwardIncludeIsFound) {
     write("session/session.cpp", "#include \"commands/command.h\"\n#include \"qt/pump.h\"\n");
     write("qt/view.cpp", "#include <QWidget>\n#include \"screens/program.h\"\n");
     write("apps/script/main.cpp", "#include \"qt/view.h\"\n");
+    write("web/page.cpp", "#include \"session/dispatcher.h\"\n#include \"qt/view.h\"\n");
+    write("web/sound.cpp", "#include <SDL.h>\n");
+    write("qt/pump.cpp", "#include \"web/page.h\"\n");
     auto faults = layer_faults(root);
     std::sort(faults.begin(), faults.end());
     EXPECT_EQ(faults, (std::vector<std::string>{
                           "battle/traps.cpp: render/draw.h", "platform/raster/image.h: qt/view.h",
-                          "screens/program.cpp: QTimer", "session/session.cpp: qt/pump.h"}));
+                          "qt/pump.cpp: web/page.h", "screens/program.cpp: QTimer",
+                          "session/session.cpp: qt/pump.h", "web/page.cpp: qt/view.h",
+                          "web/sound.cpp: SDL.h"}));
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+// The game compiled to WebAssembly, with its calls in the page's terms: texts
+// as strings, surfaces as image data.
+export async function loadGame() {
+  const m = await createZorvalis();
+  m._zv_create();
+  const text = (pointer) => m.UTF8ToString(pointer);
+  const withText = (s, call) => {
+    const size = m.lengthBytesUTF8(s) + 1;
+    const at = m._malloc(size);
+    m.stringToUTF8(s, at, size);
+    try { return call(at); } finally { m._free(at); }
+  };
+  return {
+    sheetCount: () => m._zv_sheet_count(),
+    sheetFile: (id) => text(m._zv_sheet_file(id)),
+    setSheet(id, image) {
+      const at = m._malloc(image.data.length);
+      m.HEAPU8.set(image.data, at);
+      m._zv_set_sheet(id, image.width, image.height, at);
+      m._free(at);
+    },
+    start: (o) => withText(o.replay || '', (r) =>
+      text(m._zv_start(o.seed ?? 0, o.seed !== null ? 1 : 0, o.computer, r))),
+    runUntil: (t) => m._zv_run_until(t),
+    now: () => m._zv_now(),
+    // When the next thing falls due, or null when nothing will.
+    nextDue: () => { const t = m._zv_next_due(); return t < 0 ? null : t; },
+    ended: () => m._zv_ended() !== 0,
+    press: (x, y) => m._zv_press(x, y) !== 0,
+    hover: (x, y) => m._zv_hover(x, y) !== 0,
+    click: (id) => m._zv_click(id) !== 0,
+    close: () => m._zv_close() !== 0,
+    layout: () => JSON.parse(text(m._zv_layout())),
+    // The screen's state as JSON text, or '' when it did not change.
+    screen: () => text(m._zv_screen()),
+    takeEvents: () => JSON.parse(text(m._zv_take_events())),
+    takeShown: () => m._zv_take_shown(),
+    surface(s) {
+      const w = m._zv_surface_width(s), h = m._zv_surface_height(s);
+      const at = m._zv_surface(s);
+      return new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, at, w * h * 4).slice(), w, h);
+    },
+    dump: () => text(m._zv_dump()),
+    recording: () => text(m._zv_recording()),
+  };
+}

@@ -1,0 +1,61 @@
+#include "web/page_model.h"
+
+#include <cstdio>
+
+#include "dump/state_dump.h"
+#include "screens/elements.h"
+
+namespace zv::web {
+namespace {
+
+Json place(Rect r) {
+    return Json::Array{r.x, r.y, r.w, r.h};
+}
+
+Json numbers(const std::array<int, kSpellIcons>& values) {
+    Json::Array out;
+    for (int v : values) out.emplace_back(v);
+    return out;
+}
+
+Json colours(const std::array<Rgb, 6>& values) {
+    Json::Array out;
+    for (Rgb c : values) {
+        char text[8];
+        std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
+        out.emplace_back(text);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string page_layout() {
+    Json::Array elements;
+    const auto all = zv::elements();
+    for (size_t id = 0; id < all.size(); ++id) {
+        const Element& e = all[id];
+        if (e.screen != Window::Livello) continue;
+        Json j;
+        j.add("id", static_cast<int>(id)).add("name", e.name).add("index", e.index);
+        j.add("caption", e.caption).add("place", place(e.place)).add("tooltip", e.tooltip);
+        elements.push_back(std::move(j));
+    }
+    Json::Array icons;
+    for (const PanelIcon& icon : panel_icons())
+        icons.push_back(Json()
+                            .add("name", icon.name)
+                            .add("place", place(icon.place))
+                            .add("tooltip", icon.tooltip));
+    return Json().add("elements", std::move(elements)).add("icons", std::move(icons)).dump();
+}
+
+std::string page_screen(Program& program) {
+    Json screen = *dump_path(program, *parse_path("screen"));
+    const LivelloScreen& s = program.battle.screen;
+    screen.add("magia_left", numbers(s.magia_left)).add("magia_top", numbers(s.magia_top));
+    screen.add("Shape1_border", colours(s.Shape1_border));
+    return screen.dump();
+}
+
+}  // namespace zv::web

@@ -1,0 +1,23 @@
+// What the page's script reads to lay out and fill the battle window: the
+// clickable elements and the panel's icons with their places and tooltips,
+// and the visible state of the screen (captions, bars, spell icons, frames).
+#pragma once
+
+#include <string>
+
+#include "screens/program.h"
+
+namespace zv::web {
+
+// The battle screen's elements and the status panel's icons as JSON:
+// {"elements": [{"id", "name", "index", "caption", "place": [x, y, w, h],
+// "tooltip"}...], "icons": [{"name", "place", "tooltip"}...]}; an element's
+// id is what a click names.
+std::string page_layout();
+
+// The screen's visible state as the runner's `dump screen` gives it, with the
+// spell icons' places (`magia_left`, `magia_top`) and the frames' outlines
+// (`Shape1_border`).
+std::string page_screen(Program& program);
+
+}  // namespace zv::web

@@ -1,0 +1,36 @@
+// Debian's Chromium, headless, driven by Playwright: a fresh profile for every
+// launch, nothing fetched from the network but the page under test.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'zv-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.ZV_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    viewport: { width: 800, height: 700 },
+    deviceScaleFactor: 1,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      '--force-color-profile=srgb', '--autoplay-policy=no-user-gesture-required'],
+  });
+  return {
+    context,
+    close: async () => { await context.close(); rmSync(profile, { recursive: true, force: true }); },
+  };
+}
+
+// Opens the page at `query` and waits until its first board is drawn; the
+// page's errors are gathered in `errors`.
+export async function openPage(context, url, query, viewport = { width: 800, height: 700 }) {
+  const page = await context.newPage();
+  await page.setViewportSize(viewport);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.goto(`${url}index.html${query}`);
+  await page.waitForFunction(() => window.zorvalis?.ready === true);
+  return { page, errors };
+}

@@ -1,0 +1,46 @@
+// The page's budget: what is transferred before the first board (compressed,
+// as a host that gzips serves it), how long after the page load the first
+// board is drawn, and how much of a core the idle page takes. The figures are
+// reported; the limits asserted here leave a wide margin for a loaded machine.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+import { launch, openPage } from './browser.mjs';
+import { webDir } from './runner.mjs';
+import { serve } from './server.mjs';
+
+let server, chromium;
+before(async () => {
+  server = await serve(webDir);
+  chromium = await launch();
+});
+after(async () => {
+  await chromium?.close();
+  await server?.close();
+});
+
+test('first board: bytes transferred, time since the page load, idle processor', async (t) => {
+  const { page, errors } = await openPage(chromium.context, server.url, '?seed=1&scale=1');
+  const { bytes, files, firstBoard } = await page.evaluate(() => {
+    const firstBoard = window.zorvalis.firstBoardMs;
+    const entries = [...performance.getEntriesByType('navigation'),
+      ...performance.getEntriesByType('resource').filter((e) => e.responseEnd <= firstBoard)];
+    return { bytes: entries.reduce((sum, e) => sum + e.transferSize, 0), files: entries.length, firstBoard };
+  });
+  t.diagnostic(`first board: ${bytes} bytes transferred in ${files} files, drawn ${firstBoard.toFixed(0)} ms after the page load`);
+  assert.ok(bytes > 0 && bytes <= 2 * 1024 * 1024, `${bytes} bytes`);
+  assert.ok(firstBoard <= 10000, `${firstBoard} ms`);
+
+  // The idle battle: the clock runs, nothing is pressed.
+  const cdp = await chromium.context.newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
+    .find((m) => m.name === 'TaskDuration').value;
+  const startBusy = await busy();
+  const startWall = performance.now();
+  await page.waitForTimeout(5000);
+  const share = (await busy() - startBusy) / ((performance.now() - startWall) / 1000);
+  t.diagnostic(`idle page: ${(100 * share).toFixed(1)}% of a core on the page's main thread`);
+  assert.ok(share < 0.5, `${share}`);
+  await page.close();
+  assert.deepEqual(errors, []);
+});
