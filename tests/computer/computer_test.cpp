@@ -1,9 +1,11 @@
 #include "computer/computer.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/quiet_platform.h"
 #include "session/computer_turn.h"
+#include "support/board_invariants.h"
 #include "support/match.h"
 #include "support/random_player.h"
 
@@ -22,9 +24,10 @@ TEST(ComputerAgainstItself, TwentySeedsKeepTheBoardSoundAndNeverRepeatANoOp) {
         uint64_t before = 0;
         std::string wasted;  // the last command that changed nothing, with its state
         dispatcher.before_each([&](const Command&) { before = fingerprint(program.battle); });
+        const test::Terrain terrain(program.battle);
         dispatcher.after_each([&](const Command& c) {
-            const std::string fault = board_fault(program.battle);
-            ASSERT_EQ(fault, "") << "seed " << seed << " after " << command_line(c);
+            ASSERT_THAT(test::broken_invariants(program.battle, terrain), ::testing::IsEmpty())
+                << "seed " << seed << " after " << command_line(c);
             const std::string key = std::to_string(before) + command_line(c);
             ASSERT_NE(key, wasted) << "seed " << seed << " repeated " << command_line(c);
             wasted = fingerprint(program.battle) == before ? key : "";

@@ -4,6 +4,7 @@
 
 #include "platform/quiet_platform.h"
 #include "session/computer_turn.h"
+#include "support/board_invariants.h"
 
 namespace zv::computer {
 
@@ -16,41 +17,19 @@ int hp_standing(const Battle& b, int team) {
     return total;
 }
 
-std::string board_fault(const Battle& b) {
-    int selected = 0;
-    for (int i = 1; i <= b.last_wizard(); ++i) {
-        const mago& m = b.maghi[static_cast<size_t>(i)];
-        const std::string who = "wizard " + std::to_string(i);
-        if (m.SELEZIONATO) ++selected;
-        if (m.MV < 0) return who + " has movement points below 0";
-        if (m.vivo && b.occupante(m.POSX, m.POSY) != i) return who + " is not on its cell";
-    }
-    if (selected > 1) return "more than one wizard selected";
-    for (int x = 0; x < kGridSize; ++x)
-        for (int y = 0; y < kGridSize; ++y) {
-            const int k = static_cast<int>(b.occupante(x, y));
-            if (k == 0 || k == 9) continue;
-            if (k < 0 || k > b.last_wizard()) return "a cell holds slot " + std::to_string(k);
-            const mago& m = b.maghi[static_cast<size_t>(k)];
-            if (m.POSX != x || m.POSY != y)
-                return "cell " + std::to_string(x) + "," + std::to_string(y) +
-                       " names a wizard standing elsewhere";
-        }
-    return {};
-}
-
 MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2) {
     QuietPlatform platform;
     Program program(platform);
     Dispatcher dispatcher(program);
     program.start(setup.seed);
     MatchResult result;
+    const test::Terrain terrain(program.battle);
     if (setup.check_board)
         dispatcher.after_each([&](const Command& c) {
             if (!result.broken.empty()) return;
-            if (auto fault = board_fault(program.battle); !fault.empty())
-                result.broken =
-                    fault + " after " + command_line(c) + " at " + std::to_string(c.time) + " ms";
+            if (auto broken = test::broken_invariants(program.battle, terrain); !broken.empty())
+                result.broken = broken.front() + " after " + command_line(c) + " at " +
+                                std::to_string(c.time) + " ms";
         });
     dispatcher.after_each([&](const Command&) { ++result.commands; });
     for (int turn = 0; turn < setup.turns && result.broken.empty(); ++turn) {
