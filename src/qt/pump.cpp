@@ -3,6 +3,12 @@
 #include <algorithm>
 
 namespace zv::qt {
+namespace {
+
+// How far ahead the rules are run to find the next change, in ms.
+constexpr int64_t kLongestSleep = 1000;
+
+}  // namespace
 
 Pump::Pump(Program& program, Screens& screens) : program_(program), screens_(screens) {
     // Of the ticks due at once only the newest is shown, and only if it changed.
@@ -41,7 +47,9 @@ void Pump::rearm() {
         timer_.stop();
         return;
     }
-    const auto due = program_.battle.timers.next_due();
+    // Asleep until what the player sees or hears can next change; the rules
+    // catch up then, or before an input that comes first.
+    const auto due = program_.next_change(program_.battle.timers.now() + kLongestSleep);
     if (!due) {
         timer_.stop();
         return;
@@ -59,12 +67,10 @@ void Pump::rearm() {
 void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
     if (screens_.busy()) return;
-    const int64_t tick_due = program_.battle.timers.slot(TimerId::Tastiera).next_due;
     int64_t until = now();
     if (horizon)
         if (const auto limit = horizon()) until = std::min(until, *limit);
     program_.advance_to(until);
-    if (program_.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();
 }

@@ -1,6 +1,6 @@
-// The real-time clock of the game: it wakes when the next battle timer falls
-// due, moves the program's clock to the real time and refreshes the screens.
-// It sleeps between timers and never spins. The clock stands still while an
+// The real-time clock of the game: it wakes when what the player sees or hears
+// can next change, moves the program's clock to the real time and refreshes
+// the screens. It sleeps in between and never spins. The clock stands still while an
 // input handler runs, so a message box left open costs the battle no time.
 #pragma once
 
@@ -19,9 +19,9 @@ class Pump {
   public:
     Pump(Program& program, Screens& screens);
 
-    // Starts the clock at the program's time 0 and waits for the first timer.
+    // Starts the clock at the program's time 0 and waits for the first change.
     void start();
-    // Waits for the next due timer again (after input, which may switch timers).
+    // Waits for the next change again (after input, which may bring one sooner).
     void rearm();
     // Milliseconds since the start: the time an input happens at.
     int64_t elapsed() const;

@@ -89,8 +89,4 @@ void Screens::show_surface(Surface s) {
     livello_->show_surface(s);
 }
 
-void Screens::frame_shown() {
-    livello_->stats().frame_shown();
-}
-
 }  // namespace zv::qt

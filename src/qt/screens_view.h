@@ -42,8 +42,6 @@ class Screens {
 
     // Repaints the widget of a surface from its in-memory image.
     void show_surface(Surface s);
-    // The newest main tick's picture is on screen.
-    void frame_shown();
 
     // The dispatcher that runs every command of the windows.
     Dispatcher& dispatcher() { return dispatcher_; }
