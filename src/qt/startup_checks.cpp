@@ -19,6 +19,9 @@ std::vector<std::pair<QtMsgType, QString>> held_notes;
 
 void watch_handler(QtMsgType type, const QMessageLogContext&, const QString& msg) {
     if (type == QtFatalMsg) {
+        // Qt's own words first: they name the display and what went wrong with it.
+        for (const auto& [_, note] : held_notes) std::fprintf(stderr, "%s\n", qPrintable(note));
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
         std::fputs(
             "zorvalis: no display could be opened; run the game in a graphical session "
             "(DISPLAY is not set or its server does not answer).\n",
