@@ -73,10 +73,12 @@ std::optional<int64_t> Program::next_change(int64_t limit) {
         const auto due = ahead.timers.next_due();
         if (!due || *due >= limit) return limit;
         ahead.timers.advance_to(*due, [&](TimerId id) {
-            if (id != TimerId::Tastiera) return battle_timer(ahead, id);
-            Tastiera_Timer(ahead, [&](const Battle& at) {
-                if (frames.would_change(at)) change = due;
-            });
+            if (id != TimerId::Tastiera)
+                battle_timer(ahead, id);
+            else
+                Tastiera_Timer(ahead, [&](const Battle& at) {
+                    if (frames.would_change(at)) change = due;
+                });
         });
         if (quiet.noticed() || !(ahead.screen == battle.screen)) change = due;
     }

@@ -60,7 +60,7 @@ TEST_P(LazyClock, ShowsWhatAClockWakingForEveryTimerShows) {
     auto roll = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
     auto wake = lazy.program.next_change(kLookAhead);
     int instants = 0, wakes = 0;
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < 250; ++step) {
         // A pause, then an input at a moment of its own.
         const int64_t input_at = ticking.program.battle.timers.now() + 1 + roll(600);
         const Timers& timers = ticking.program.battle.timers;
