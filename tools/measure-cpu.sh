@@ -5,9 +5,11 @@
 # core), the frames shown per second, the time from start to the first board
 # frame and the game's peak resident memory.
 #
-# Usage: tools/measure-cpu.sh [--selected] [--seconds N] [--runs N] [--seed N]
-#                             [--build DIR]
+# Usage: tools/measure-cpu.sh [--selected | --reference] [--seconds N] [--runs N]
+#                             [--seed N] [--build DIR]
 #   --selected   click wizard 1 first, so that it is selected and its reach shown
+#   --reference  measure instead a bare Qt window whose one cell blinks 5 times a
+#                second (tests/game/blink_reference.cpp), the floor to compare with
 #   --seconds N  length of the measured window (default 20)
 #   --runs N     repeat the whole measurement N times and add min/median/max rows
 #   --seed N     the battle's seed (default 7)
@@ -17,6 +19,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 selected=0
+reference=0
 seconds=20
 runs=1
 seed=7
@@ -25,18 +28,20 @@ scale=""
 while [ $# -gt 0 ]; do
     case $1 in
         --selected) selected=1 ;;
+        --reference) reference=1 ;;
         --seconds) seconds=$2; shift ;;
         --runs) runs=$2; shift ;;
         --seed) seed=$2; shift ;;
         --build) build=$2; shift ;;
         --scale) scale=$2; shift ;;
-        -h | --help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h | --help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "measure-cpu.sh: unknown argument '$1' (see --help)" >&2; exit 2 ;;
     esac
     shift
 done
 game=$build/zorvalis
 runner=$build/zorvalis-script
+[ "$reference" = 1 ] && game=$build/tests/game/blink_reference
 [ -x "$game" ] || { echo "measure-cpu.sh: no $game (build it first)" >&2; exit 2; }
 
 work=$(mktemp -d /tmp/zv-measure.XXXXXX)
@@ -113,32 +118,35 @@ one_run() {
     local hz
     hz=$(getconf CLK_TCK)
     awk -v g=$((game1 - game0)) -v x=$((x1 - x0)) -v s="$seconds" -v hz="$hz" \
-        -v f=$((f1 - f0)) -v ft=$((t1 - t0)) -v first="$first_ms" -v peak="$peak_kb" 'BEGIN {
+        -v f=$((f1 - f0)) -v ft=$((t1 - t0)) -v first="$first_ms" -v peak="$peak_kb" \
+        -v load="$(cut -d' ' -f1 /proc/loadavg)" 'BEGIN {
             game = 100 * g / hz / s; xs = 100 * x / hz / s
-            printf "%.2f %.2f %.2f %.1f %d %.1f\n", game, xs, game + xs, 1000 * f / ft, first,
-                peak / 1024
+            printf "%.2f %.2f %.2f %.1f %d %.1f %s\n", game, xs, game + xs, 1000 * f / ft, first,
+                peak / 1024, load
         }'
 }
 
-mode=idle
-[ "$selected" = 1 ] && mode=selected
-echo "# $mode battle screen, seed $seed, ${seconds} s per run; CPU in % of one core"
-printf '%-8s %8s %8s %8s %10s %14s %9s\n' run game% xserver% total% frames/s first_frame_ms peak_MB
+mode="idle battle screen, seed $seed"
+[ "$selected" = 1 ] && mode="selected battle screen, seed $seed"
+[ "$reference" = 1 ] && mode="blinking reference window"
+echo "# $mode, ${seconds} s per run; CPU in % of one core; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-8s %8s %8s %8s %10s %14s %9s %6s\n' run game% xserver% total% frames/s first_frame_ms \
+    peak_MB load
 for i in $(seq "$runs"); do
     one_run "$i" | tee -a "$work/results" |
-        awk -v i="$i" '{printf "%-8s %8s %8s %8s %10s %14s %9s\n", i, $1, $2, $3, $4, $5, $6}'
+        awk -v i="$i" '{printf "%-8s %8s %8s %8s %10s %14s %9s %6s\n", i, $1, $2, $3, $4, $5, $6, $7}'
 done
 if [ "$runs" -gt 1 ]; then
     for stat in min median max; do
         printf '%-8s' "$stat"
-        for col in 1 2 3 4 5 6; do
+        for col in 1 2 3 4 5 6 7; do
             sort -g -k"$col","$col" "$work/results" | awk -v c="$col" -v s="$stat" '
                 { v[NR] = $c }
                 END {
                     if (s == "min") r = v[1]
                     else if (s == "max") r = v[NR]
                     else r = v[int((NR + 1) / 2)]
-                    w = (c == 5) ? 15 : (c == 4 ? 11 : (c == 6 ? 10 : 9))
+                    w = (c == 5) ? 15 : (c == 4 ? 11 : (c == 6 ? 10 : (c == 7 ? 7 : 9)))
                     printf "%" w "s", r
                 }'
         done

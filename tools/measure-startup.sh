@@ -62,8 +62,13 @@ one_start() {
     done
     stop_game
     grep -q '^start-up first_board ' "$log" || { echo "the game showed no board" >&2; exit 1; }
-    awk -v run="$1" -v t="$started" '/^start-up / { print run, $2, $3 - t, $4 - kb; t = $3; kb = $4 }
-        END { print run, "total", $3 - start, $4 }' start="$started" "$log"
+    # Lines the game writes after the first board (a late "no sound device")
+    # are not steps of the start.
+    awk -v run="$1" -v t="$started" '/^start-up / && !done {
+            print run, $2, $3 - t, $4 - kb; t = $3; kb = $4
+            if ($2 == "first_board") { done = 1; total = $3 - start; memory = $4 }
+        }
+        END { print run, "total", total, memory }' start="$started" "$log"
 }
 
 # min, median and max of the numbers on standard input

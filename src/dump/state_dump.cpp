@@ -1,6 +1,9 @@
 #include "dump/state_dump.h"
 
 #include <cstdio>
+#include <type_traits>
+
+#include "dump/model_fields.h"
 
 namespace zv {
 namespace {
@@ -40,40 +43,47 @@ Json grid(const G& g) {
     return cols;
 }
 
-Json bar(const ProgressBar& b) {
+Json value(const std::string& s) {
+    return s;
+}
+
+Json value(Whole16 v) {
+    return static_cast<double>(v);
+}
+
+Json value(const ProgressBar& b) {
     Json out;
     out.add("max", b.max).add("value", b.shown());
     return out;
 }
 
-Json screen(const LivelloScreen& s) {
+template <class T, size_t N>
+Json value(const std::array<T, N>& a) {
+    return array(a, [](const T& v) {
+        if constexpr (std::is_same_v<T, Rgb>)
+            return colour(v);
+        else
+            return Json(v);
+    });
+}
+
+template <class Model, class... Types>
+Json fields(std::span<const ModelField<Model, Types...>> table, const Model& m) {
     Json out;
-    out.add("Label1", s.Label1).add("Label4", s.Label4).add("Label5", s.Label5);
-    out.add("Label6", s.Label6).add("Label8", s.Label8);
-    out.add("label_difesa_fisica", s.label_difesa_fisica);
-    out.add("label_difesa_magica", s.label_difesa_magica);
-    out.add("label_tipo_mago", s.label_tipo_mago);
-    out.add("Hpbar", bar(s.Hpbar)).add("MpBar", bar(s.MpBar));
-    out.add("magia", array(s.magia_visible, [](bool v) { return Json(v); }));
-    out.add("nome", array(s.nome, [](const std::string& v) { return Json(v); }));
-    out.add("Shape1", array(s.Shape1_fill, colour));
+    for (const auto& f : table)
+        std::visit([&](auto member) { out.add(std::string(f.name), value(m.*member)); }, f.member);
+    return out;
+}
+
+Json screen(const LivelloScreen& s) {
+    Json out = fields(screen_fields(), s);
     out.add("pointer", s.pointer_custom ? "custom" : "default");
     out.add("pointer_file", s.pointer_file);
     return out;
 }
 
 Json gruppo(const Gruppo& g) {
-    auto text = [](const std::string& v) { return Json(v); };
-    Json out;
-    out.add("puntistat", static_cast<double>(g.puntistat));
-    out.add("valori_stat", array(g.valori_stat, [](double v) { return Json(v); }));
-    out.add("hp", static_cast<double>(g.hp)).add("mp", static_cast<double>(g.mp));
-    out.add("dif_fis", static_cast<double>(g.dif_fis));
-    out.add("dif_mag", static_cast<double>(g.dif_mag));
-    out.add("StatV", array(g.StatV, text)).add("PuntiLabel", g.PuntiLabel);
-    out.add("lab_hp", g.lab_hp).add("lab_mp", g.lab_mp);
-    out.add("lab_dif_fis", g.lab_dif_fis).add("lab_dif_mag", g.lab_dif_mag);
-    out.add("Text1", g.Text1);
+    Json out = fields(gruppo_fields(), g);
     out.add("membri1", record(mago_fields(), g.membri[1]));
     return out;
 }

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <type_traits>
+
+#include "dump/model_fields.h"
 
 namespace zv::script {
 namespace {
@@ -105,48 +108,51 @@ Result battle_write(Battle& b, const Path& path, const FieldValue& v) {
     return "unknown path";
 }
 
+Result value_write(std::string& target, const Segment& seg, const FieldValue& v) {
+    if (!seg.index.empty()) return "unknown path";
+    return text_write(target, v);
+}
+
+Result value_write(Whole16& target, const Segment& seg, const FieldValue& v) {
+    if (!seg.index.empty()) return "unknown path";
+    return number_write(target, v);
+}
+
+template <class T, size_t N>
+Result value_write(std::array<T, N>& list, const Segment& seg, const FieldValue& v) {
+    if constexpr (std::is_same_v<T, std::string>)
+        return element_write(seg, list, [&](std::string& t) { return text_write(t, v); });
+    else if constexpr (std::is_same_v<T, double>)
+        return element_write(seg, list, [&](double& d) { return number_write(d, v); });
+    else
+        return "unknown path";
+}
+
+Result value_write(ProgressBar&, const Segment&, const FieldValue&) {
+    return "unknown path";
+}
+
+// A field of a model's table, named by the path's second segment.
+template <class Model, class... Types>
+Result model_write(std::span<const ModelField<Model, Types...>> table, Model& m, const Segment& seg,
+                   const FieldValue& v) {
+    for (const auto& f : table)
+        if (f.name == seg.name && f.settable)
+            return std::visit([&](auto member) { return value_write(m.*member, seg, v); },
+                              f.member);
+    return "unknown path";
+}
+
 Result screen_write(LivelloScreen& s, const Path& path, const FieldValue& v) {
     if (path.size() != 2) return "unknown path";
-    const Segment& seg = path[1];
-    if (seg.name == "nome")
-        return element_write(seg, s.nome, [&](std::string& t) { return text_write(t, v); });
-    if (!seg.index.empty()) return "unknown path";
-    for (auto [name, field] : {std::pair{"Label1", &s.Label1},
-                               {"Label4", &s.Label4},
-                               {"Label5", &s.Label5},
-                               {"Label6", &s.Label6},
-                               {"Label8", &s.Label8},
-                               {"label_difesa_fisica", &s.label_difesa_fisica},
-                               {"label_difesa_magica", &s.label_difesa_magica},
-                               {"label_tipo_mago", &s.label_tipo_mago}})
-        if (seg.name == name) return text_write(*field, v);
-    return "unknown path";
+    return model_write(screen_fields(), s, path[1], v);
 }
 
 Result gruppo_write(Gruppo& g, const Path& path, const FieldValue& v) {
     if (path.size() == 3 && path[1].name == "membri1" && path[1].index.empty())
         return field_write(mago_fields(), g.membri[1], path[2], v);
     if (path.size() != 2) return "unknown path";
-    const Segment& seg = path[1];
-    if (seg.name == "valori_stat")
-        return element_write(seg, g.valori_stat, [&](double& d) { return number_write(d, v); });
-    if (seg.name == "StatV")
-        return element_write(seg, g.StatV, [&](std::string& t) { return text_write(t, v); });
-    if (!seg.index.empty()) return "unknown path";
-    for (auto [name, field] : {std::pair{"puntistat", &g.puntistat},
-                               {"hp", &g.hp},
-                               {"mp", &g.mp},
-                               {"dif_fis", &g.dif_fis},
-                               {"dif_mag", &g.dif_mag}})
-        if (seg.name == name) return number_write(*field, v);
-    for (auto [name, field] : {std::pair{"PuntiLabel", &g.PuntiLabel},
-                               {"lab_hp", &g.lab_hp},
-                               {"lab_mp", &g.lab_mp},
-                               {"lab_dif_fis", &g.lab_dif_fis},
-                               {"lab_dif_mag", &g.lab_dif_mag},
-                               {"Text1", &g.Text1}})
-        if (seg.name == name) return text_write(*field, v);
-    return "unknown path";
+    return model_write(gruppo_fields(), g, path[1], v);
 }
 
 }  // namespace

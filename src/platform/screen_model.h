@@ -18,6 +18,7 @@ struct ProgressBar {
     double value = 0;
     // The value as the bar shows it: within 0 and its maximum.
     double shown() const;
+    friend bool operator==(const ProgressBar&, const ProgressBar&) = default;
 };
 
 struct LivelloScreen {
@@ -46,6 +47,7 @@ struct LivelloScreen {
     std::string pointer_file;
 
     LivelloScreen();
+    friend bool operator==(const LivelloScreen&, const LivelloScreen&) = default;
 };
 
 }  // namespace zv

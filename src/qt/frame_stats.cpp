@@ -23,14 +23,10 @@ FrameStats::FrameStats() {
 }
 
 void FrameStats::board_painted() {
-    if (painted_) return;
-    painted_ = true;
+    ++frames_;
+    if (frames_ > 1) return;
     startup_step("first_board");
     if (out_) *out_ << "first " << now_ms() << '\n' << std::flush;
-}
-
-void FrameStats::frame_shown() {
-    ++frames_;
 }
 
 void FrameStats::write_count() {

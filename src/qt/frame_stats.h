@@ -1,7 +1,7 @@
 // A record of the frames the game puts on screen, for tools/measure-cpu.sh:
 // when ZORVALIS_FRAME_STATS names a file, the game appends to it the wall-clock
 // time at which the board first reached the screen and, once a second, how many
-// frames it has shown so far. Without the variable nothing is written.
+// board frames it has handed to the window system so far. Without the variable nothing is written.
 #pragma once
 
 #include <QTimer>
@@ -17,15 +17,12 @@ class FrameStats {
 
     // The board was painted on the window.
     void board_painted();
-    // The picture of a new main tick is on screen: painted, or the same as the last.
-    void frame_shown();
 
   private:
     void write_count();
 
     std::unique_ptr<std::ofstream> out_;
     QTimer tick_;
-    bool painted_ = false;
     int64_t frames_ = 0;
 };
 

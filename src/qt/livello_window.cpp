@@ -177,24 +177,38 @@ void LivelloWindow::build_elements() {
 }
 
 void LivelloWindow::refresh(const LivelloScreen& s) {
-    set_text(Label1_, qstr(s.Label1));
-    set_text(Label4_, qstr(s.Label4));
-    set_text(Label5_, qstr(s.Label5));
-    set_text(Label6_, qstr(s.Label6));
-    set_text(Label8_, qstr(s.Label8));
-    set_text(label_tipo_mago_, game_text(s.label_tipo_mago));
-    set_text(label_difesa_fisica_, qstr(s.label_difesa_fisica));
-    set_text(label_difesa_magica_, qstr(s.label_difesa_magica));
-    set_bar(Hpbar_, s.Hpbar);
-    set_bar(MpBar_, s.MpBar);
-    for (int i = 0; i < kSpellIcons; ++i) {
-        magia_[i]->move(s.magia_left[i], s.magia_top[i]);
-        magia_[i]->setVisible(s.magia_visible[i]);
-    }
+    if (shown_ == s) return;
+    const LivelloScreen* was = shown_ ? &*shown_ : nullptr;
+    auto changed = [was, &s](auto field) { return !was || !(was->*field == s.*field); };
+    const std::array<std::pair<std::string LivelloScreen::*, QLabel*>, 8> captions{{
+        {&LivelloScreen::Label1, Label1_},
+        {&LivelloScreen::Label4, Label4_},
+        {&LivelloScreen::Label5, Label5_},
+        {&LivelloScreen::Label6, Label6_},
+        {&LivelloScreen::Label8, Label8_},
+        {&LivelloScreen::label_tipo_mago, label_tipo_mago_},
+        {&LivelloScreen::label_difesa_fisica, label_difesa_fisica_},
+        {&LivelloScreen::label_difesa_magica, label_difesa_magica_},
+    }};
+    for (const auto& [field, label] : captions)
+        if (changed(field))
+            set_text(label, field == &LivelloScreen::label_tipo_mago ? game_text(s.*field)
+                                                                     : qstr(s.*field));
+    if (changed(&LivelloScreen::Hpbar)) set_bar(Hpbar_, s.Hpbar);
+    if (changed(&LivelloScreen::MpBar)) set_bar(MpBar_, s.MpBar);
+    if (changed(&LivelloScreen::magia_left) || changed(&LivelloScreen::magia_top) ||
+        changed(&LivelloScreen::magia_visible))
+        for (int i = 0; i < kSpellIcons; ++i) {
+            magia_[i]->move(s.magia_left[i], s.magia_top[i]);
+            magia_[i]->setVisible(s.magia_visible[i]);
+        }
     for (int k = 0; k < 6; ++k) {
-        set_text(nome_[k], qstr(s.nome[k]));
-        Shape1_[k]->set_colours(to_qcolor(s.Shape1_fill[k]), to_qcolor(s.Shape1_border[k]));
+        if (!was || was->nome[k] != s.nome[k]) set_text(nome_[k], qstr(s.nome[k]));
+        if (!was || was->Shape1_fill[k] != s.Shape1_fill[k] ||
+            was->Shape1_border[k] != s.Shape1_border[k])
+            Shape1_[k]->set_colours(to_qcolor(s.Shape1_fill[k]), to_qcolor(s.Shape1_border[k]));
     }
+    shown_ = s;
 }
 
 void LivelloWindow::refresh_match(const Match& m) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,8 @@ class LivelloWindow : public ScreenWindow {
   public:
     LivelloWindow(Pump& pump, const RasterPlatform& raster);
 
-    // Brings captions, bars, spell icons and the portrait column in line with the model.
+    // Brings captions, bars, spell icons and the portrait column in line with
+    // the model, touching only what differs from the model shown last.
     void refresh(const LivelloScreen& screen);
     // Shows what the match rules add, once they are on.
     void refresh_match(const Match& m);
@@ -54,6 +56,8 @@ class LivelloWindow : public ScreenWindow {
     // The background picture where the board does not cover it, piece by piece.
     std::vector<std::pair<QPoint, QImage>> background_;
     FrameStats stats_;
+    // The model as last shown.
+    std::optional<LivelloScreen> shown_;
     BoardView* board_ = nullptr;
     SurfaceView* icona_ = nullptr;
     std::array<SurfaceView*, 6> magoz_{};

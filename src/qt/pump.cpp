@@ -7,8 +7,8 @@
 namespace zv::qt {
 namespace {
 
-// The longest sleep asked of a timer: far enough, and within its range.
-constexpr int64_t kLongestWait = 3'600'000;
+// How far ahead the rules run to find the next change, in ms: the longest sleep.
+constexpr int64_t kLongestSleep = 1000;
 
 }  // namespace
 
@@ -55,23 +55,22 @@ void Pump::submit(Command c) {
 }
 
 void Pump::rearm() {
-    const auto due = clock_.isValid() ? session_.next_due() : std::nullopt;
+    // Asleep until what the player sees or hears can next change; the rules
+    // catch up then, or before an input that comes first.
+    const auto due = clock_.isValid() ? session_.next_change(kLongestSleep) : std::nullopt;
     if (!due) {
         timer_.stop();
         return;
     }
-    timer_.start(static_cast<int>(std::clamp<int64_t>(*due - now(), 0, kLongestWait)));
+    timer_.start(static_cast<int>(std::clamp<int64_t>(*due - now(), 0, kLongestSleep)));
 }
 
 void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
     if (busy()) return;
-    const Program& program = session_.program();
-    const int64_t tick_due = program.battle.timers.slot(TimerId::Tastiera).next_due;
     ++depth_;
     session_.run_until(now());
     --depth_;
-    if (program.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();
 }

@@ -108,8 +108,4 @@ void Screens::show_message(const QString& text) {
     if (!held) pump_.release();
 }
 
-void Screens::frame_shown() {
-    livello_->stats().frame_shown();
-}
-
 }  // namespace zv::qt

@@ -43,8 +43,6 @@ class Screens {
 
     // Repaints the widget of a surface from its in-memory image.
     void show_surface(Surface s);
-    // The newest main tick's picture is on screen.
-    void frame_shown();
 
     // The clock and the door of the player's input.
     Pump& pump() { return pump_; }

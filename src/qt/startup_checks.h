@@ -7,8 +7,9 @@ namespace zv::qt {
 
 // Qt ends the program with abort() when no display can be reached. Between
 // these two calls, around the construction of the application, that failure
-// says so in one sentence and ends the program with status 1; Qt's other
-// notes of that moment are passed on once the watch ends.
+// prints Qt's own notes and message, then says so in one sentence and ends
+// the program with status 1; Qt's other notes of that moment are passed on
+// once the watch ends.
 void begin_display_watch();
 void end_display_watch();
 

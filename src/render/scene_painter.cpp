@@ -111,10 +111,13 @@ struct ScenePainter::Inputs {
 ScenePainter::ScenePainter() = default;
 ScenePainter::~ScenePainter() = default;
 
-bool ScenePainter::paint(const Battle& b) {
+bool ScenePainter::differs(const Battle& b) const {
     // Smoke dots take fresh alphas from the generator on every frame.
-    const bool smoke = smoke_emitters_drawn(b) > 0;
-    if (!smoke && last_ && last_->same_as(b)) return false;
+    return smoke_emitters_drawn(b) > 0 || !last_ || !last_->same_as(b);
+}
+
+bool ScenePainter::paint(const Battle& b) {
+    if (!differs(b)) return false;
     paint_scene(b);
     if (last_)
         *last_ = Inputs(b);

@@ -19,6 +19,8 @@ class ScenePainter {
     // Paints the scene (`paint_scene`) unless its picture would be the last
     // one painted; returns whether it painted.
     bool paint(const Battle& b);
+    // Whether `paint` would paint the battle as it stands.
+    bool differs(const Battle& b) const;
 
   private:
     struct Inputs;

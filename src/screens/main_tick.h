@@ -1,6 +1,8 @@
-// The main tick of the battle, every 10 ms, and how its frames are painted.
+// The main tick of the battle, every 10 ms, how its frames are painted, and
+// the handlers of the other timers of the battle screen.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "battle/battle.h"
@@ -34,6 +36,10 @@ class Frames {
     // Paints the frame of the newest tick, if it is waiting to be painted.
     void paint_waiting();
 
+    // Whether a tick that is the newest would paint a picture other than the
+    // one painted last, with the battle as it stands at the tick's paint point.
+    bool would_change(const Battle& b) const;
+
   private:
     Painting painting_;
     ScenePainter painter_;
@@ -45,5 +51,11 @@ class Frames {
 // Traps strike and the dead fall; then the frame: its pictures, as `frames`
 // paints them, and what it changes in the battle.
 void Tastiera_Timer(Battle& b, Frames& frames, bool newest);
+// The same tick with `frame` in place of the painting: it sees the battle at
+// the paint point.
+void Tastiera_Timer(Battle& b, const std::function<void(const Battle&)>& frame);
+
+// Runs the handler of any battle-screen timer but the main tick.
+void battle_timer(Battle& b, TimerId id);
 
 }  // namespace zv

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "actions/panel_refresh.h"
-#include "actions/projectile.h"
-#include "battle/floating_numbers.h"
 #include "battle/level_setup.h"
 #include "battle/pointer.h"
 #include "battle/smoke.h"
@@ -74,48 +72,37 @@ void Program::observed(EventKind kind, F&& run, Spell spell) {
 }
 
 void Program::on_timer(TimerId id) {
-    Battle& b = battle;
-    switch (id) {
-        case TimerId::Tastiera:
-            // Every frame takes sprites, painted or not: the first loads the sprite holder.
-            load(Window::grafica);
-            // Of several ticks due at once, the last one's frame is the one shown.
-            Tastiera_Timer(b, frames, b.timers.slot(TimerId::Tastiera).next_due > advancing_to_);
-            break;
-        case TimerId::trappo:
-            trappo_Timer(b);
-            break;
-        case TimerId::timer_colpito_trappola:
-            timer_colpito_trappola_Timer(b);
-            break;
-        case TimerId::Timer1:
-            Timer1_Timer(b);
-            break;
-        case TimerId::timer_danno:
-            timer_danno_Timer(b);
-            break;
-        case TimerId::timer_danno_stop:
-            timer_danno_stop_Timer(b);
-            break;
-        case TimerId::timer_mana:
-            timer_mana_Timer(b);
-            break;
-        case TimerId::timer_mana_stop:
-            timer_mana_stop_Timer(b);
-            break;
-        case TimerId::tk:
-            tk_Timer(b);
-            break;
-        case TimerId::tk2:
-            tk2_Timer(b);
-            break;
-        case TimerId::t_magie_ranged:
-            t_magie_ranged_Timer(b);
-            break;
-        case TimerId::timer_colpito_magia_stop:
-            timer_colpito_magia_stop_Timer(b);
-            break;
+    if (id != TimerId::Tastiera) {
+        battle_timer(battle, id);
+        return;
     }
+    // Every frame takes sprites, painted or not: the first loads the sprite holder.
+    load(Window::grafica);
+    // Of several ticks due at once, the last one's frame is the one shown.
+    Tastiera_Timer(battle, frames, battle.timers.slot(TimerId::Tastiera).next_due > advancing_to_);
+}
+
+std::optional<int64_t> Program::next_change(int64_t limit) {
+    if (state(Window::Livello) == WindowState::Unloaded) return std::nullopt;
+    // The rules run ahead on a copy, through the platform held quiet, until
+    // the first instant at which something would reach the player.
+    Battle ahead(battle);
+    const SpriteWatch::Rehearsal quiet(sprites_);
+    std::optional<int64_t> change;
+    while (!change) {
+        const auto due = ahead.timers.next_due();
+        if (!due || *due >= limit) return limit;
+        ahead.timers.advance_to(*due, [&](TimerId id) {
+            if (id != TimerId::Tastiera)
+                battle_timer(ahead, id);
+            else
+                Tastiera_Timer(ahead, [&](const Battle& at) {
+                    if (frames.would_change(at)) change = due;
+                });
+        });
+        if (quiet.noticed() || !(ahead.screen == battle.screen)) change = due;
+    }
+    return change;
 }
 
 bool Program::p_mousedown(double x, double y, bool right) {

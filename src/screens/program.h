@@ -46,6 +46,14 @@ class Program {
     // Moves the clock to `t` ms, running every battle-screen timer due on the way.
     void advance_to(int64_t t);
 
+    // The first moment after the clock's time, and before `limit`, at which
+    // what the player sees or hears may change: a board frame other than the
+    // one painted last, a caption, bar or icon of the battle screen, a sound,
+    // the pointer or a message. `limit` when nothing changes before it; none
+    // once the battle screen is gone. Until then the clock may stand still:
+    // moved later, it runs the same rules, draws and random numbers.
+    std::optional<int64_t> next_change(int64_t limit);
+
     // Input on the battle screen's board surface, in board pixels; `right` for
     // the right button. An input returns false when the match rules refused
     // it: it then changed nothing.

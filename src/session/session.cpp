@@ -50,6 +50,13 @@ std::optional<int64_t> Session::next_due() const {
     return due;
 }
 
+std::optional<int64_t> Session::next_change(int64_t horizon) {
+    if (!started() || ended()) return std::nullopt;
+    const auto command = next_command_due();
+    const int64_t limit = command ? std::min(*command, now() + horizon) : now() + horizon;
+    return program_->next_change(limit);
+}
+
 bool Session::run_until(int64_t t) {
     for (int ran = 0; !ended(); ++ran) {
         const auto due = next_command_due();

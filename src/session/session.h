@@ -64,6 +64,12 @@ class Session {
     // When the next thing falls due (a battle timer, a replayed command, the
     // computer's next command); nothing once the program has ended.
     std::optional<int64_t> next_due() const;
+    // When what the player sees or hears can next change, or a command falls
+    // due, looking at most `horizon` ms ahead: a front end that only shows the
+    // battle may sleep until then, and the rules catch up on the clock when it
+    // wakes. The rules run ahead on a copy to find it, so it costs more than
+    // `next_due`.
+    std::optional<int64_t> next_change(int64_t horizon);
     // Runs everything due up to `t` in order of time and moves the clock to `t`.
     // Returns false when it stopped short after `kSlice` commands, the clock at
     // the next command's time: call it again.

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/quiet_platform.h"
 #include "session/computer_turn.h"
 #include "session/dispatcher.h"
+#include "support/board_invariants.h"
 #include "support/match.h"
 #include "support/random_player.h"
 
@@ -44,6 +46,7 @@ class Watched {
     explicit Watched(uint64_t seed) {
         program.frames.set_painting(Painting::OnRequest);
         program.start(seed);
+        terrain.emplace(program.battle);
     }
 
     void play(Player& player) {
@@ -73,6 +76,7 @@ class Watched {
 
     QuietPlatform platform;
     Program program{platform};
+    std::optional<test::Terrain> terrain;  // as the level setup left it
     std::string fault;  // the first fault seen
     int stray_aims = 0;
     int commands = 0;
@@ -103,8 +107,8 @@ class Watched {
 
     void after(const Command& c) {
         if (!watching || !fault.empty()) return;
-        if (auto f = board_fault(program.battle); !f.empty())
-            fault = f + " after " + command_line(c);
+        if (auto broken = test::broken_invariants(program.battle, *terrain); !broken.empty())
+            fault = broken.front() + " after " + command_line(c);
         const std::string key = std::to_string(state_before) + command_line(c);
         if (key == wasted) fault = "repeated " + command_line(c);
         wasted = fingerprint(program.battle) == state_before ? key : "";

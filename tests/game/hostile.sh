@@ -4,8 +4,9 @@
 # reverse, no audio device, an unusable HOME, no font of the faces it names, a
 # screen smaller than its window. In each the game opens, answers a click on
 # the board and on "Passa turno", and ends with status 0 when its window is
-# closed. Without a display, or on an 8-bit screen, it says so in one line and
-# ends with status 1.
+# closed. Without a display, or on an 8-bit screen, it says so in its own
+# sentence (after Qt's words, if Qt had any) and ends with status 1. Each step
+# waits for what it needs, so that a loaded machine only makes it slower.
 # Usage: hostile.sh GAME WM_DELETE OUTPUT_DIR [CASE...]
 set -uo pipefail
 game=$1
@@ -58,37 +59,26 @@ spoil_files() {  # spoil_files EXT HOW: every file of a kind, one way
 play() {
     (cd "$dir" && "$@" "$dir/game/zorvalis" >"$dir/game.log" 2>&1) &
     game_pid=$!
-    local window=""
-    for _ in $(seq 300); do
-        window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1)
-        [ -n "$window" ] && break
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ -z "$window" ]; then
+    if ! find_battle_window "$game_pid"; then
         fail "no window; log: $(head -c 300 "$dir/game.log")"
         return
     fi
-    local info left top
-    info=$(xwininfo -id "$window")
-    left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-    top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-    xdotool mousemove --sync $((left + 352)) $((top + 308)) click 1
     if [ "$case" = small_screen ]; then
-        small_screen "$window"
+        small_screen
     else
+        xdotool mousemove --sync $((left + 352)) $((top + 308)) click 1
         xdotool mousemove --sync $((left + 672)) $((top + 560)) click 1
     fi
     sleep 0.5
     import -window root "$dir/screen.png"
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the clicks"
     "$wm_delete" "$window"
-    for _ in $(seq 30); do
+    for _ in $(seq 100); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
     done
     if kill -0 "$game_pid" 2>/dev/null; then
-        fail "still running 3 s after its window was closed"
+        fail "still running 10 s after its window was closed"
         kill -9 "$game_pid"
     fi
     local status=0
@@ -100,12 +90,14 @@ play() {
     [ "$lines" -lt 100 ] || fail "$lines lines on standard error"
 }
 
-# Runs the game where it cannot show itself: one line, status 1.
+# Runs the game where it cannot show itself: status 1, and its own sentence
+# as the last line, after Qt's own words if Qt had any (at most 8 lines).
 refused() {
     local status=0
     (cd "$dir" && timeout 20 "$@" "$dir/game/zorvalis" >"$dir/game.log" 2>&1) || status=$?
     [ "$status" = 1 ] || fail "exit status $status, not 1"
-    [ "$(wc -l <"$dir/game.log")" = 1 ] || fail "said $(wc -l <"$dir/game.log") lines, not one"
+    [ "$(wc -l <"$dir/game.log")" -le 8 ] || fail "said $(wc -l <"$dir/game.log") lines"
+    tail -1 "$dir/game.log" | grep -q '^zorvalis: ' || fail "last line: $(tail -1 "$dir/game.log")"
 }
 
 # The fonts of the named faces are missing: only a face of another name, or none.
@@ -118,26 +110,29 @@ font_config() {  # font_config DIR
 CONF
 }
 
-# A smaller screen: the frame sits at the top-left, within the screen, and
+# A smaller screen: the frame settles at the top-left, within the screen, and
 # scrolls "Passa turno" fully into view.
 small_screen() {
-    local info
-    info=$(xwininfo -id "$1")
-    local left top width height
-    left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-    top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
-    height=$(awk '/Height:/ {print $2}' <<<"$info")
+    for _ in $(seq 100); do
+        [ "$left" = 0 ] && [ "$top" = 0 ] && [ "$width" -le 640 ] && [ "$height" -le 480 ] && break
+        sleep 0.1
+        find_battle_window "$game_pid" || break
+    done
     [ "$left" = 0 ] && [ "$top" = 0 ] || fail "window at ($left, $top), not at the top-left"
     [ "$width" -le 640 ] && [ "$height" -le 480 ] || fail "window ${width}x${height} overflows"
+    xdotool mousemove --sync $((left + 352)) $((top + 308)) click 1
     xdotool mousemove --sync 300 200
     for _ in $(seq 10); do xdotool click 5 click 7; done
-    sleep 0.3
-    import -window root "$dir/scrolled.png"
     # Fully scrolled, the button's right end lies just inside the frame's
-    # right edge, less the width of the scroll bar: its light blue face shows there.
-    local blue
-    blue=$(convert "$dir/scrolled.png" -crop 1x1+600+450 -format '%[fx:int(255*(u.b-u.r))]' info:)
+    # right edge, less the width of the scroll bar: its light blue face shows
+    # there once the scrolled frame is painted.
+    local blue=0
+    for _ in $(seq 50); do
+        import -window root "$dir/scrolled.png"
+        blue=$(convert "$dir/scrolled.png" -crop 1x1+600+450 -format '%[fx:int(255*(u.b-u.r))]' info:)
+        [ "$blue" -gt 30 ] && break
+        sleep 0.2
+    done
     [ "$blue" -gt 30 ] || fail "\"Passa turno\" not in view after scrolling"
     xdotool mousemove --sync 600 450 click 1
 }
@@ -176,6 +171,7 @@ run_case() {
         return ;;
     display_unreachable)
         refused env DISPLAY=:65000
+        grep -q ':65000' "$dir/game.log" || fail "Qt's own message, naming the display, is gone"
         return ;;
     *) fail "no such case" && return ;;
     esac

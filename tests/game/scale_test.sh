@@ -37,17 +37,25 @@ wait_for_battle_window "$game_pid"
 [ "$width" = 2250 ] && [ "$height" = 1776 ] || fail "on 3840x2160 the window is ${width}x${height}"
 close_and_wait "$wm_delete" "$game_pid"
 
-ZORVALIS_SCALE=2 "$game" --seed "$seed" >"$out/scaled.log" 2>&1 &
+rm -f "$out/frames"
+ZORVALIS_FRAME_STATS=$out/frames ZORVALIS_SCALE=2 "$game" --seed "$seed" >"$out/scaled.log" 2>&1 &
 game_pid=$!
 wait_for_battle_window "$game_pid"
 [ "$width" = 1500 ] && [ "$height" = 1184 ] || fail "at scale 2 the window is ${width}x${height}"
-sleep 1
 
 shot() { import -window root "$out/$1.png"; }
 # crop NAME X Y W H: a region of the client area, in screen pixels.
 crop() {
     convert "$out/$1.png" -crop "$4x$5+$((left + $2))+$((top + $3))" +repage "$out/$1_$6.png"
 }
+# The first frame is painted; the window system shows it a moment later.
+wait_until 60 first_frame_shown "$out/frames" || fail "the board was not drawn"
+board_on_screen() {
+    shot start
+    [ "$(convert "$out/start.png" -crop "962x1152+$((left + 224))+$((top + 16))" +repage \
+        -format %k info:)" -gt 1 ]
+}
+wait_until 20 board_on_screen || fail "the board is not on screen"
 # Screen pixels that differ between a picture and its 2 x 2 blocks.
 unblocked() {
     convert "$1" -sample 50% -sample 200% "$1.blocks.png"
@@ -74,10 +82,12 @@ crop beside 1216 16 258 402 panel
 same "$out/start_panel.png" "$out/beside_panel.png" ||
     fail "a press beside wizard $wizard's cell changed the status panel"
 xdotool mousemove --sync "$x0" "$y0" click 1
-sleep 0.5
-shot on
-crop on 1216 16 258 402 panel
-same "$out/start_panel.png" "$out/on_panel.png" &&
+panel_changed() {
+    shot on
+    crop on 1216 16 258 402 panel
+    ! same "$out/start_panel.png" "$out/on_panel.png"
+}
+wait_until 30 panel_changed ||
     fail "a press on the first pixel of wizard $wizard's cell did not select it"
 
 close_and_wait "$wm_delete" "$game_pid"

@@ -14,7 +14,8 @@ game_pid=""
 trap stop_game_and_xvfb EXIT
 start_xvfb "$out" 1024x768
 
-"$game" >"$out/game.log" 2>&1 &
+rm -f "$out/frames"
+ZORVALIS_FRAME_STATS=$out/frames "$game" >"$out/game.log" 2>&1 &
 game_pid=$!
 
 wait_for_battle_window "$game_pid"
@@ -25,19 +26,23 @@ wait_for_battle_window "$game_pid"
 # Centred on the 1024x768 screen.
 [ "$left" = 137 ] && [ "$top" = 88 ] || fail "window at ($left, $top), not centred"
 
-# Let the main tick draw a few frames.
-sleep 1
-import -window root "$out/smoke_start.png"
-
 colours() {  # colours in a region (x y w h) of the window
     convert "$out/smoke_start.png" -crop "$3x$4+$((left + $1))+$((top + $2))" +repage \
         -format %k info:
 }
+
 pixel() {  # a pixel of the window as r,g,b
     convert "$out/smoke_start.png" \
         -format "%[fx:round(255*u.r)],%[fx:round(255*u.g)],%[fx:round(255*u.b)]" \
         -crop "1x1+$((left + $1))+$((top + $2))" info:
 }
+# The first frame is painted; the window system shows it a moment later.
+wait_until 60 first_frame_shown "$out/frames" || fail "the board was never painted"
+board_on_screen() {
+    import -window root "$out/smoke_start.png"
+    [ "$(colours 112 8 481 576)" -gt 1 ]
+}
+wait_until 20 board_on_screen || true
 board=$(colours 112 8 481 576)
 [ "$board" -gt 1 ] || fail "the board is one flat colour"
 [ "$(colours 0 0 750 592)" -gt 8 ] || fail "the window shows almost nothing"
@@ -59,13 +64,13 @@ visible_windows() { xdotool search --onlyvisible --class zorvalis 2>/dev/null | 
 [ "$(visible_windows)" = 1 ] || fail "the game shows $(visible_windows) windows, not one"
 xdotool windowfocus --sync "$window"
 xdotool mousemove --sync $((left + 624)) $((top + 240))
-sleep 1.5
+tooltip_shown() { [ "$(visible_windows)" = 2 ]; }
+wait_until 30 tooltip_shown || fail "no tooltip over the first action button"
 import -window root "$out/smoke_tooltip.png"
-[ "$(visible_windows)" = 2 ] || fail "no tooltip over the first action button"
 
 # Close the window as a window manager would; the game must end by itself.
 "$wm_delete" "$window"
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.1
 done

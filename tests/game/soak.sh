@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real game under Xvfb for a while, clicked at random on the battle screen,
-# its resident memory sampled every 10 s. Memory after the first minute (the
+# The real game under Xvfb for a while, clicked at random on the battle screen
+# once its first message box has been shown and answered, its resident memory
+# sampled every 10 s. Memory after the first minute (the
 # first third of a shorter run) and at the end must differ by less than 1 MB;
 # at the end the game must obey a close within 1 s and exit with status 0.
 # With LEAK_CHECK=1 the game runs under LeakSanitizer, which must report nothing.
@@ -31,6 +32,16 @@ fi
 game_pid=$!
 
 wait_for_battle_window "$game_pid"
+
+# The message box is built when first shown, which adds some 850 kB once: show
+# it before the baseline ("Meditazione" at full mana), so that the growth
+# measured is growth, not the first message of the run.
+xdotool mousemove --sync $((left + 616)) $((top + 272)) click 1
+box_shown() { xdotool search --onlyvisible --name '^Zorvalis$' >/dev/null 2>&1; }
+wait_until 30 box_shown || fail "no message box for meditation at full mana"
+for box in $(xdotool search --onlyvisible --name '^Zorvalis$'); do "$wm_delete" "$box"; done
+box_gone() { ! box_shown; }
+wait_until 30 box_gone || fail "the message box did not close"
 
 rss() { awk '/VmRSS:/ {print $2}' "/proc/$game_pid/status"; }
 settle=$((seconds < 180 ? seconds / 3 : 60))

@@ -1,6 +1,6 @@
 // The invariant checker must see each kind of corruption that random play is
 // there to catch, and nothing on a freshly set-up board.
-#include "random_play/board_invariants.h"
+#include "support/board_invariants.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "wizard 2 is selected but indice is 1"},
         Corruption{"SelectedIsNotCurrent", [](Battle& b) { b.maghi[7].SELEZIONATO = true; },
                    "wizard 7 is selected but indice is 1"},
+        Corruption{"MovementBelowZero", [](Battle& b) { b.maghi[2].MV = -0.5; },
+                   "wizard 2 has movement points below 0: -0.5"},
         Corruption{"NumberNotFinite", [](Battle& b) { b.maghi[8].MV = kNaN; },
                    "maghi(8).MV is not finite"},
         Corruption{"VariableNotFinite", [](Battle& b) { b.danno = kInf; },

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "apps/script/runner.h"
-#include "random_play/board_invariants.h"
 #include "random_play/patterned_sheets.h"
 #include "random_play/random_input.h"
 #include "random_play/sampled_paint_platform.h"
+#include "support/board_invariants.h"
 
 namespace {
 

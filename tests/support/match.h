@@ -27,9 +27,4 @@ MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2);
 // The hit points that a team's living wizards hold.
 int hp_standing(const Battle& b, int team);
 
-// The first rule of the board that the state breaks, or "" when it holds:
-// every wizard's cell names it, no two living wizards share a cell, at most
-// one wizard is selected, no movement points below 0.
-std::string board_fault(const Battle& b);
-
 }  // namespace zv::computer

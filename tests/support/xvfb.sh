@@ -54,31 +54,57 @@ stop_xvfb() {
     xvfb_pid=""
 }
 
-# wait_for_battle_window PID: sets `window` to the battle screen's window of the
-# game running as PID, and `left`, `top`, `width`, `height` to its client area.
-# A loaded machine may take a while to open it: up to 30 s.
-wait_for_battle_window() {
+# find_battle_window PID: sets `window` to the battle screen's window of the
+# game running as PID, and `left`, `top`, `width`, `height` to its client area;
+# fails when the game ends first or no window shows within 60 s. A window
+# found may be gone when its place is asked (a loaded machine, a window
+# rebuilt): then it looks again.
+find_battle_window() {
+    local info
     window=""
-    for _ in $(seq 300); do
+    for _ in $(seq 600); do
+        kill -0 "$1" 2>/dev/null || return 1
         window=$(xdotool search --onlyvisible --name "Zorvalis - DEMO" 2>/dev/null | head -1 || true)
-        [ -n "$window" ] && break
-        kill -0 "$1" 2>/dev/null || fail "the game ended before its window opened"
+        if [ -n "$window" ] && info=$(xwininfo -id "$window" 2>/dev/null); then
+            width=$(awk '/Width:/ {print $2}' <<<"$info")
+            height=$(awk '/Height:/ {print $2}' <<<"$info")
+            left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
+            top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+            return 0
+        fi
         sleep 0.1
     done
-    [ -n "$window" ] || fail "no window captioned 'Zorvalis - DEMO'"
-    local info
-    info=$(xwininfo -id "$window")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
-    height=$(awk '/Height:/ {print $2}' <<<"$info")
-    left=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
-    top=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
+    return 1
 }
+
+# wait_for_battle_window PID: find_battle_window, or the test fails.
+wait_for_battle_window() {
+    find_battle_window "$1" && return
+    kill -0 "$1" 2>/dev/null || fail "the game ended before its window opened"
+    fail "no window captioned 'Zorvalis - DEMO'"
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# fails when it has not within SECONDS. What a test waits for comes when it
+# comes on a loaded machine; a fixed pause would guess.
+wait_until() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
+# first_frame_shown FILE: the game started with ZORVALIS_FRAME_STATS=FILE has
+# painted its first board frame.
+first_frame_shown() { grep -q '^first ' "$1" 2>/dev/null; }
 
 # close_and_wait WM_DELETE PID: closes `window` as a window manager would and
 # fails unless the game then ends by itself with status 0.
 close_and_wait() {
     "$1" "$window"
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         kill -0 "$2" 2>/dev/null || break
         sleep 0.1
     done

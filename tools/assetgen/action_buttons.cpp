@@ -20,7 +20,7 @@ const Palette kPalette = {
 };
 
 Image button(Rgb face, const PixelMap& symbol) {
-    Image img = bevelTile(32, face);
+    Image img = bevel_tile(32, face);
     stamp(img, 4, 4, symbol, kPalette);
     return img;
 }
@@ -197,8 +197,8 @@ const PixelMap kMagicShield = {
     "........bbbbbbbb........",  //
 };
 
-Image magicShieldButton() {
-    Image img = bevelTile(32, kViolet);
+Image magic_shield_button() {
+    Image img = bevel_tile(32, kViolet);
     disc(img, {16, 13}, 9.5, hex(0x3C50B4));
     disc(img, {16, 13}, 7, hex(0x4664C8));
     stamp(img, 4, 4, kMagicShield, kPalette);
@@ -207,7 +207,7 @@ Image magicShieldButton() {
 
 }  // namespace
 
-void addActionButtons(Catalogue& out) {
+void add_action_buttons(Catalogue& out) {
     out.add("screens/Picture2.png", button(kBronze, kFist));
     out.add("screens/Picture5.png", button(kBronze, kShield));
     out.add("screens/Picture7.png", button(kBronze, kDash));
@@ -215,7 +215,7 @@ void addActionButtons(Catalogue& out) {
     out.add("screens/Picture4.png", button(kViolet, kMeditation));
     out.add("screens/Picture6.png", button(kBronze, kPush));
     out.add("screens/Picture8.png", button(kViolet, kBolt));
-    out.add("screens/Picture9.png", magicShieldButton());
+    out.add("screens/Picture9.png", magic_shield_button());
 }
 
 }  // namespace zv::art

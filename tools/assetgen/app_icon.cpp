@@ -4,15 +4,15 @@
 
 namespace zv::art {
 
-void addAppIcon(Catalogue& out) {
+void add_app_icon(Catalogue& out) {
     Image img(64, 64, hex(0x19163C));
     disc(img, {32, 32}, 31, hex(0xE6B432));
     disc(img, {32, 32}, 28.5, hex(0x2D2864));
-    Image head(32, 32, kRedKey);
-    head.drawKeyed(out.get("sprites/aniOmino_0.png").image, 0, 6, kRedKey);
-    head.drawKeyed(out.get("sprites/abiti_0.png").image, 0, 0, 32, 32, 0, 6, kMagentaKey);
-    head.drawKeyed(out.get("sprites/cappelli.png").image, 0, 16 * 7, 16, 17, 7, 0, kRedKey);
-    img.drawKeyed(head.cropped(4, 0, 24, 26).scaledUp(2), 8, 6, kRedKey);
+    Image head(32, 32, kKeyRed);
+    head.draw_keyed(out.get("sprites/aniOmino_0.png").image, 0, 6, kKeyRed);
+    head.draw_keyed(out.get("sprites/abiti_0.png").image, 0, 0, 32, 32, 0, 6, kKeyMagenta);
+    head.draw_keyed(out.get("sprites/cappelli.png").image, 0, 16 * 7, 16, 17, 7, 0, kKeyRed);
+    img.draw_keyed(head.cropped(4, 0, 24, 26).scaled_up(2), 8, 6, kKeyRed);
     out.add("screens/app_icon.png", img);
 }
 

@@ -32,7 +32,7 @@ constexpr int kNameTop[] = {72, 176, 272, 368, 464, 560};
 
 // A frame sunk into the field around a box: dark above and left, light below
 // and right, width px wide.
-void sunkenFrame(Image& img, Box b, int width) {
+void sunken_frame(Image& img, Box b, int width) {
     const Rgb shade = scaled(kField, 0.55);
     const Rgb light = mixed(kField, hex(0xFFFFFF), 0.6);
     for (int i = 1; i <= width; ++i) {
@@ -47,7 +47,7 @@ void sunkenFrame(Image& img, Box b, int width) {
 }
 
 void fill(Image& img, Box b, Rgb c) {
-    img.fillRect(b.x, b.y, b.w, b.h, c);
+    img.fill_rect(b.x, b.y, b.w, b.h, c);
 }
 
 // A plaque for a name label: rounded ends, dark blue under white text.
@@ -81,8 +81,8 @@ void crest(Image& img) {
     disc(img, c, 46, scaled(kField, 0.9));
     ring(img, c, 42, 46, scaled(kField, 0.7));
     ring(img, c, 40, 42, mixed(kField, hex(0xFFFFFF), 0.5));
-    thickLine(img, {c.x - 26, c.y + 30}, {c.x + 22, c.y - 22}, 4, hex(0x6E4628));
-    thickLine(img, {c.x + 26, c.y + 30}, {c.x - 22, c.y - 22}, 4, hex(0x6E4628));
+    thick_line(img, {c.x - 26, c.y + 30}, {c.x + 22, c.y - 22}, 4, hex(0x6E4628));
+    thick_line(img, {c.x + 26, c.y + 30}, {c.x - 22, c.y - 22}, 4, hex(0x6E4628));
     disc(img, {c.x + 23, c.y - 23}, 5, hex(0x3C78E6));
     disc(img, {c.x - 23, c.y - 23}, 5, hex(0xD2501E));
     std::vector<Point> star;
@@ -96,20 +96,20 @@ void crest(Image& img) {
 
 }  // namespace
 
-void addBattleScreen(Catalogue& out) {
+void add_battle_screen(Catalogue& out) {
     Image img(750, 592, kField);
     lattice(img);
-    sunkenFrame(img, kBoard, 5);
+    sunken_frame(img, kBoard, 5);
     fill(img, kBoard, hex(0x000000));
-    sunkenFrame(img, kStatus, 4);
+    sunken_frame(img, kStatus, 4);
     fill(img, kStatus, hex(0x000000));
     for (const Box b : {kActions, kSpells, kTurn}) {
-        sunkenFrame(img, b, 3);
+        sunken_frame(img, b, 3);
         fill(img, b, kField);
     }
     crest(img);
     for (int k = 0; k < 6; ++k) {
-        sunkenFrame(img, {kPortraitX, kPortraitY[k], 49, 57}, 3);
+        sunken_frame(img, {kPortraitX, kPortraitY[k], 49, 57}, 3);
         ribbon(img, kNameTop[k] + 2, 22);
     }
     out.add("screens/sfondo_livello.png", img);

@@ -1,3 +1,5 @@
+// The catalogue of the generator: every picture it makes, with the place it
+// is written to below the output folder and its colour key.
 #pragma once
 
 #include <optional>

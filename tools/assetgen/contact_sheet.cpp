@@ -32,7 +32,7 @@ constexpr int kGap = 12;
 using Offscreen = ::zv::Unwatched<::zv::RasterPlatform>;
 
 // Hands the game every sheet it draws from, straight from the catalogue.
-void giveSheets(Offscreen& raster, const Catalogue& pictures) {
+void give_sheets(Offscreen& raster, const Catalogue& pictures) {
     for (int i = 0; i < ::zv::kSheetCount; ++i) {
         const auto id = static_cast<::zv::SheetId>(i);
         const Image& src =
@@ -60,7 +60,7 @@ Image picture(const ::zv::Image& surface) {
 }
 
 // A free floor cell near (x, y), for the summoned golem.
-std::pair<int, int> freeCellNear(const ::zv::Battle& b, int x, int y) {
+std::pair<int, int> free_cell_near(const ::zv::Battle& b, int x, int y) {
     for (int r = 0; r < 15; ++r)
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
@@ -90,9 +90,9 @@ struct Frames {
 // wizard fallen, one in stone skin, one teleporting, one hit, two that have
 // acted, one with the fire staff, the golem summoned, a fireball in flight and
 // wizard 6 selected with no mode armed.
-Frames battleFrames(const Catalogue& pictures) {
+Frames battle_frames(const Catalogue& pictures) {
     Offscreen raster;
-    giveSheets(raster, pictures);
+    give_sheets(raster, pictures);
     ::zv::Program program(raster);
     program.start(5);
     ::zv::Battle& b = program.battle;
@@ -115,8 +115,8 @@ Frames battleFrames(const Catalogue& pictures) {
     b.maghi[8].colpito = true;
     b.blittarosso = true;
     b.danno = 7;
-    const auto [gx, gy] = freeCellNear(b, static_cast<int>(b.maghi[6].POSX) + 1,
-                                       static_cast<int>(b.maghi[6].POSY) - 1);
+    const auto [gx, gy] = free_cell_near(b, static_cast<int>(b.maghi[6].POSX) + 1,
+                                         static_cast<int>(b.maghi[6].POSY) - 1);
     b.occupante(gx, gy) = 9;
     b.GFX = 2;
     b.proiettili.attivo = true;
@@ -158,15 +158,15 @@ class Layout {
     explicit Layout(Image& img, int top) : img_(img), x_(kGap), y_(top) {}
 
     void place(const Image& pic, const std::string& label, int scale) {
-        const int w = std::max(pic.width() * scale, textWidth(label, 1));
+        const int w = std::max(pic.width() * scale, text_width(label, 1));
         const int h = pic.height() * scale + 10;
-        if (x_ + w > img_.width() - kGap) newLine();
-        img_.draw(pic.scaledUp(scale), x_, y_ + 8);
-        drawText(img_, x_, y_, label, kLabel, 1);
+        if (x_ + w > img_.width() - kGap) new_line();
+        img_.draw(pic.scaled_up(scale), x_, y_ + 8);
+        draw_text(img_, x_, y_, label, kLabel, 1);
         x_ += w + kGap;
         row_height_ = std::max(row_height_, h);
     }
-    void newLine() {
+    void new_line() {
         x_ = kGap;
         y_ += row_height_ + kGap;
         row_height_ = 0;
@@ -184,7 +184,7 @@ class Layout {
 Image shown(const Picture& p) {
     Image out(p.image.width(), p.image.height(), kBackground);
     if (p.key)
-        out.drawKeyed(p.image, 0, 0, *p.key);
+        out.draw_keyed(p.image, 0, 0, *p.key);
     else
         out.draw(p.image, 0, 0);
     return out;
@@ -192,30 +192,30 @@ Image shown(const Picture& p) {
 
 }  // namespace
 
-Image contactSheet(const Catalogue& pictures) {
-    const Frames frames = battleFrames(pictures);
+Image contact_sheet(const Catalogue& pictures) {
+    const Frames frames = battle_frames(pictures);
     Image img(kWidth, 5000, kBackground);
-    drawText(img, kGap, kGap, "ZORVALIS ART, AS THE GAME DRAWS IT", kLabel, 3);
+    draw_text(img, kGap, kGap, "ZORVALIS ART, AS THE GAME DRAWS IT", kLabel, 3);
     Layout layout(img, 40);
     layout.place(frames.boards[0], "SEED 5: WIZARD 3 SELECTED, WALK ARMED", 1);
     layout.place(frames.boards[1], "STATES, BLINK ON", 1);
     layout.place(frames.boards[2], "STATES, BLINK OFF", 1);
-    layout.newLine();
+    layout.new_line();
     for (const auto& [label, cell] : frames.details)
         layout.place(detail(frames.boards[1], cell), label, kDetail);
     layout.place(detail(frames.boards[2], frames.details[0].second), "SELECTED, OTHER PHASE",
                  kDetail);
-    layout.newLine();
+    layout.new_line();
     for (std::size_t k = 0; k < frames.portraits.size(); ++k)
         layout.place(frames.portraits[k],
                      k + 1 < frames.portraits.size() ? "MAGOZ" + std::to_string(k) : "ICONA",
                      kDetail);
-    layout.newLine();
+    layout.new_line();
     std::string section;
     for (const Picture& p : pictures.pictures()) {
         const std::string folder = std::filesystem::path(p.path).parent_path().string();
         if (folder != section) {
-            layout.newLine();
+            layout.new_line();
             section = folder;
         }
         const bool big = p.image.width() > 300;

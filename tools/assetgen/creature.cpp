@@ -6,8 +6,8 @@
 
 namespace zv::art {
 
-void addCreature(Catalogue& out) {
-    Image img(32, 32, kMagentaKey);
+void add_creature(Catalogue& out) {
+    Image img(32, 32, kKeyMagenta);
     stamp(img, 0, 0,
           {
               "................................",  //
@@ -48,8 +48,8 @@ void addCreature(Catalogue& out) {
            {'k', hex(0x1E2819)},
            {'g', hex(0x9BFF78)},
            {'E', hex(0xE6FF8C)}});
-    outline(img, kMagentaKey, hex(0x10160E));
-    out.add("sprites/evocazione.png", img, kMagentaKey);
+    outline(img, kKeyMagenta, hex(0x10160E));
+    out.add("sprites/evocazione.png", img, kKeyMagenta);
 }
 
 }  // namespace zv::art

@@ -140,7 +140,7 @@ constexpr int kGround = 28;
 
 }  // namespace
 
-void addDecorations(Catalogue& out) {
+void add_decorations(Catalogue& out) {
     const Palette palette = {
         {'l', hex(0xB4B4AA)}, {'m', hex(0x8C8C84)}, {'d', hex(0x5A5A55)}, {'g', hex(0x5AB446)},
         {'G', hex(0x2D7832)}, {'k', hex(0x322828)}, {'r', hex(0xB4966E)}, {'R', hex(0x82694B)},
@@ -150,15 +150,15 @@ void addDecorations(Catalogue& out) {
         {'t', hex(0xD2AA78)}, {'T', hex(0xA07850)}, {'j', hex(0x6E9687)}, {'J', hex(0x4B6E64)},
         {'h', hex(0xB4D2C3)}, {'i', hex(0x8C8C96)}, {'I', hex(0x5A5A64)},
     };
-    Image sheet(320, 32, kRedKey);
+    Image sheet(320, 32, kKeyRed);
     for (int d = 1; d <= 9; ++d) {
-        Image frame(32, 32, kRedKey);
+        Image frame(32, 32, kKeyRed);
         const PixelMap& picture = kPictures[d - 1];
         stamp(frame, 4, kGround - static_cast<int>(picture.size()), picture, palette);
-        outline(frame, kRedKey, kInk);
+        outline(frame, kKeyRed, kInk);
         sheet.draw(frame, 32 * d, 0);
     }
-    out.add("sprites/addobbo.png", sheet, kRedKey);
+    out.add("sprites/addobbo.png", sheet, kKeyRed);
 }
 
 }  // namespace zv::art

@@ -41,14 +41,14 @@ Image resized(const Image& src, int size) {
     return out;
 }
 
-std::string hexColour(Rgb c) {
+std::string hex_colour(Rgb c) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
     return text;
 }
 
 // One rectangle for each run of equal pixels in a row.
-void writeSvg(const Image& icon, const std::filesystem::path& file) {
+void write_svg(const Image& icon, const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
     out << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " << icon.width() << ' '
         << icon.height() << "\" shape-rendering=\"crispEdges\">\n";
@@ -57,7 +57,7 @@ void writeSvg(const Image& icon, const std::filesystem::path& file) {
             int end = x + 1;
             while (end < icon.width() && icon.at(end, y) == icon.at(x, y)) ++end;
             out << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << end - x
-                << "\" height=\"1\" fill=\"" << hexColour(icon.at(x, y)) << "\"/>\n";
+                << "\" height=\"1\" fill=\"" << hex_colour(icon.at(x, y)) << "\"/>\n";
             x = end;
         }
     out << "</svg>\n";
@@ -66,14 +66,14 @@ void writeSvg(const Image& icon, const std::filesystem::path& file) {
 
 }  // namespace
 
-void writeDesktopIcons(const Image& icon, const std::filesystem::path& folder) {
+void write_desktop_icons(const Image& icon, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const Image picture =
-            size >= icon.width() ? icon.scaledUp(size / icon.width()) : resized(icon, size);
-        writePng(picture, folder / ("zorvalis_" + std::to_string(size) + ".png"));
+            size >= icon.width() ? icon.scaled_up(size / icon.width()) : resized(icon, size);
+        write_png(picture, folder / ("zorvalis_" + std::to_string(size) + ".png"));
     }
-    writeSvg(icon, folder / "zorvalis.svg");
+    write_svg(icon, folder / "zorvalis.svg");
 }
 
 }  // namespace zv::art

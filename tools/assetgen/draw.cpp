@@ -36,7 +36,7 @@ void line(Image& img, int x0, int y0, int x1, int y1, Rgb c) {
     }
 }
 
-void thickLine(Image& img, Point a, Point b, double width, Rgb c) {
+void thick_line(Image& img, Point a, Point b, double width, Rgb c) {
     const double len = std::hypot(b.x - a.x, b.y - a.y);
     const int steps = std::max(1, static_cast<int>(std::ceil(len * 2)));
     for (int i = 0; i <= steps; ++i) {

@@ -1,3 +1,5 @@
+// Drawing on the generator's pictures: pixel maps stamped through a palette,
+// lines, filled shapes, copies and the colour helpers the families share.
 #pragma once
 
 #include <cstdint>
@@ -23,7 +25,7 @@ struct Point {
 
 void line(Image& img, int x0, int y0, int x1, int y1, Rgb c);
 // A line of the given width made of round dabs.
-void thickLine(Image& img, Point a, Point b, double width, Rgb c);
+void thick_line(Image& img, Point a, Point b, double width, Rgb c);
 // Filled shapes cover the pixels whose centres fall inside them.
 void disc(Image& img, Point centre, double radius, Rgb c);
 void ellipse(Image& img, Point centre, double rx, double ry, Rgb c);

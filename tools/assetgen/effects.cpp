@@ -15,8 +15,8 @@ namespace {
 
 // A shimmering column of light where the wizard stands, with the figure's
 // outline fading inside it. The game draws it 10 px above the cell.
-Image teleportColumn(Rgb tint) {
-    Image img(32, 32, kMagentaKey);
+Image teleport_column(Rgb tint) {
+    Image img(32, 32, kKeyMagenta);
     for (int y = 0; y < 32; ++y)
         for (int x = 5; x < 26; ++x) {
             const double across = std::abs(x - 15.5) / 10.5;
@@ -39,9 +39,9 @@ Image teleportColumn(Rgb tint) {
 }
 
 // The staff in flames, in place of the wizard's own staff.
-Image burningStaff() {
-    Image img(32, 32, kMagentaKey);
-    drawPole(img, 8, hex(0x3C2A1E));
+Image burning_staff() {
+    Image img(32, 32, kKeyMagenta);
+    draw_pole(img, 8, hex(0x3C2A1E));
     stamp(img, wizard::kPoleX - 5, 0,
           {
               "....y.....",  //
@@ -61,24 +61,24 @@ Image burningStaff() {
            {'Y', hex(0xFFE678)},
            {'W', hex(0xFFFADC)},
            {'w', hex(0x3C2A1E)}});
-    drawGrip(img);
-    outline(img, kMagentaKey, wizard::kInk);
+    draw_grip(img);
+    outline(img, kKeyMagenta, wizard::kInk);
     return img;
 }
 
 // A frosted staff: never drawn by the game.
-Image frostStaff() {
-    Image img(32, 32, kMagentaKey);
-    drawPole(img, 6, hex(0x8CB4D2));
+Image frost_staff() {
+    Image img(32, 32, kKeyMagenta);
+    draw_pole(img, 6, hex(0x8CB4D2));
     disc(img, {static_cast<double>(wizard::kPoleX) + 1, 4}, 3.5, hex(0xC8F0FF));
-    drawGrip(img);
-    outline(img, kMagentaKey, wizard::kInk);
+    draw_grip(img);
+    outline(img, kKeyMagenta, wizard::kInk);
     return img;
 }
 
 // A starburst, violet at the rim and white at the heart.
-Image hitFlash() {
-    Image img(34, 32, kMagentaKey);
+Image hit_flash() {
+    Image img(34, 32, kKeyMagenta);
     const Point c = {17, 15};
     std::vector<Point> star;
     for (int k = 0; k < 16; ++k) {
@@ -97,12 +97,12 @@ Image hitFlash() {
 
 }  // namespace
 
-void addEffects(Catalogue& out) {
-    out.add("sprites/GFX_0.png", teleportColumn(hex(0x50C8F0)), kMagentaKey);
-    out.add("sprites/GFX_1.png", burningStaff(), kMagentaKey);
-    out.add("sprites/GFX_2.png", frostStaff(), kMagentaKey);
-    out.add("sprites/GFX_3.png", teleportColumn(hex(0xB478F0)), kMagentaKey);
-    out.add("sprites/Colpito_magia.png", hitFlash(), kMagentaKey);
+void add_effects(Catalogue& out) {
+    out.add("sprites/GFX_0.png", teleport_column(hex(0x50C8F0)), kKeyMagenta);
+    out.add("sprites/GFX_1.png", burning_staff(), kKeyMagenta);
+    out.add("sprites/GFX_2.png", frost_staff(), kKeyMagenta);
+    out.add("sprites/GFX_3.png", teleport_column(hex(0xB478F0)), kKeyMagenta);
+    out.add("sprites/Colpito_magia.png", hit_flash(), kKeyMagenta);
 }
 
 }  // namespace zv::art

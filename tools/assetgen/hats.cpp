@@ -124,7 +124,7 @@ constexpr Rgb kHatColours[] = {
 };
 
 Image hat(int shape, Rgb colour) {
-    Image img(wizard::kHatWidth, wizard::kHatBand, kRedKey);
+    Image img(wizard::kHatWidth, wizard::kHatBand, kKeyRed);
     const Ramp r = ramp(colour);
     const bool light = colour.r + colour.g + colour.b > 3 * 150;
     const Rgb trim = light ? hex(0x5A3C64) : hex(0xE6BE46);
@@ -139,18 +139,18 @@ Image hat(int shape, Rgb colour) {
            {'P', hex(0xB4B4AA)},
            {'j', hex(0x32C878)},
            {'J', hex(0xC8FFDC)}});
-    outline(img, kRedKey, wizard::kInk, false, 2, wizard::kHatBand);
+    outline(img, kKeyRed, wizard::kInk, false, 2, wizard::kHatBand);
     return img;
 }
 
 }  // namespace
 
-void addHats(Catalogue& out) {
-    Image sheet(96, 257, kRedKey);
+void add_hats(Catalogue& out) {
+    Image sheet(96, 257, kKeyRed);
     for (int c = 0; c < 16; ++c)
         for (int shape = 0; shape < 6; ++shape)
             sheet.draw(hat(shape, kHatColours[c]), wizard::kHatWidth * shape, wizard::kHatBand * c);
-    out.add("sprites/cappelli.png", sheet, kRedKey);
+    out.add("sprites/cappelli.png", sheet, kKeyRed);
 }
 
 }  // namespace zv::art

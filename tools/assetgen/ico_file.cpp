@@ -15,7 +15,7 @@ void put(std::vector<std::uint8_t>& out, std::uint32_t v, int bytes) {
 
 }  // namespace
 
-void writeIco(const Image& img, Rgb clear, const std::filesystem::path& file) {
+void write_ico(const Image& img, Rgb clear, const std::filesystem::path& file) {
     const auto w = static_cast<std::uint32_t>(img.width());
     const auto h = static_cast<std::uint32_t>(img.height());
     const std::uint32_t mask_stride = ((w + 31) / 32) * 4;

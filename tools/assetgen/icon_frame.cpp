@@ -2,7 +2,7 @@
 
 namespace zv::art {
 
-Image bevelTile(int size, Rgb face) {
+Image bevel_tile(int size, Rgb face) {
     Image img(size, size, face);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) img.set(x, y, scaled(face, 1.12 - 0.3 * y / size));

@@ -31,16 +31,16 @@ void Image::set(int x, int y, Rgb c) {
     if (contains(x, y)) pixels_[index(x, y)] = c;
 }
 
-void Image::fillRect(int x, int y, int w, int h, Rgb c) {
+void Image::fill_rect(int x, int y, int w, int h, Rgb c) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i) set(i, j, c);
 }
 
-void Image::drawKeyed(const Image& src, int dx, int dy, Rgb key) {
-    drawKeyed(src, 0, 0, src.width(), src.height(), dx, dy, key);
+void Image::draw_keyed(const Image& src, int dx, int dy, Rgb key) {
+    draw_keyed(src, 0, 0, src.width(), src.height(), dx, dy, key);
 }
 
-void Image::drawKeyed(const Image& src, int sx, int sy, int w, int h, int dx, int dy, Rgb key) {
+void Image::draw_keyed(const Image& src, int sx, int sy, int w, int h, int dx, int dy, Rgb key) {
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i) {
             if (!src.contains(sx + i, sy + j)) continue;
@@ -54,7 +54,7 @@ void Image::draw(const Image& src, int dx, int dy) {
         for (int i = 0; i < src.width(); ++i) set(dx + i, dy + j, src.at(i, j));
 }
 
-Image Image::scaledUp(int factor) const {
+Image Image::scaled_up(int factor) const {
     Image out(width_ * factor, height_ * factor, Rgb{});
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) out.set(x, y, at(x / factor, y / factor));

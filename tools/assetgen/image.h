@@ -1,27 +1,19 @@
+// The generator's picture: the game's colours in rows, and colour helpers.
+// The colour keys of the sheets are the game's own (`kKeyRed`, ...).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace zv::art {
+#include "platform/sheets.h"
 
-struct Rgb {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    bool operator==(const Rgb&) const = default;
-};
+namespace zv::art {
 
 constexpr Rgb hex(std::uint32_t v) {
     return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
             static_cast<std::uint8_t>(v)};
 }
-
-// Colour keys of the sprite sheets: a keyed copy skips pixels of exactly this colour.
-inline constexpr Rgb kRedKey = hex(0xFF0000);
-inline constexpr Rgb kWhiteKey = hex(0xFFFFFF);
-inline constexpr Rgb kMagentaKey = hex(0xFF00FF);
 
 // Scales each channel by f (1 keeps the colour), clamped to 0..255.
 Rgb scaled(Rgb c, double f);
@@ -39,14 +31,14 @@ class Image {
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     Rgb at(int x, int y) const { return pixels_[index(x, y)]; }
     void set(int x, int y, Rgb c);
-    void fillRect(int x, int y, int w, int h, Rgb c);
+    void fill_rect(int x, int y, int w, int h, Rgb c);
     // Copies src with its top-left at (dx, dy), skipping pixels equal to key.
-    void drawKeyed(const Image& src, int dx, int dy, Rgb key);
+    void draw_keyed(const Image& src, int dx, int dy, Rgb key);
     // Copies the w x h rectangle of src at (sx, sy), skipping key pixels.
-    void drawKeyed(const Image& src, int sx, int sy, int w, int h, int dx, int dy, Rgb key);
+    void draw_keyed(const Image& src, int sx, int sy, int w, int h, int dx, int dy, Rgb key);
     // Copies everything, key or not.
     void draw(const Image& src, int dx, int dy);
-    Image scaledUp(int factor) const;
+    Image scaled_up(int factor) const;
     Image cropped(int x, int y, int w, int h) const;
 
   private:

@@ -26,27 +26,27 @@ Image parchment() {
 }
 
 // Lays a keyed piece of a sheet on the parchment, enlarged.
-Image onParchment(const Image& sheet, int sx, int sy, int w, int h, Rgb key, int scale, int dx,
-                  int dy) {
+Image on_parchment(const Image& sheet, int sx, int sy, int w, int h, Rgb key, int scale, int dx,
+                   int dy) {
     Image img = parchment();
     Image piece(w, h, key);
-    piece.drawKeyed(sheet, sx, sy, w, h, 0, 0, key);
-    img.drawKeyed(piece.scaledUp(scale), dx, dy, key);
+    piece.draw_keyed(sheet, sx, sy, w, h, 0, 0, key);
+    img.draw_keyed(piece.scaled_up(scale), dx, dy, key);
     return img;
 }
 
 }  // namespace
 
-void addInventory(Catalogue& out) {
+void add_inventory(Catalogue& out) {
     const Image& hats = out.get("sprites/cappelli.png").image;
     const Image& robes = out.get("sprites/abiti_0.png").image;
     const Image& staves = out.get("sprites/mano.png").image;
     out.add("screens/inventario_cappello.png",
-            onParchment(hats, 0, 16 * 9 + 1, 16, 15, kRedKey, 3, 8, 10));
+            on_parchment(hats, 0, 16 * 9 + 1, 16, 15, kKeyRed, 3, 8, 10));
     out.add("screens/inventario_vestito.png",
-            onParchment(robes, 0, 32 * 3 + 12, 32, 18, kMagentaKey, 2, -2, 14));
+            on_parchment(robes, 0, 32 * 3 + 12, 32, 18, kKeyMagenta, 2, -2, 14));
     out.add("screens/inventario_staffa.png",
-            onParchment(staves, 32 * 1 + 20, 0, 10, 32, kRedKey, 2, 14, 0));
+            on_parchment(staves, 32 * 1 + 20, 0, 10, 32, kKeyRed, 2, 14, 0));
 }
 
 }  // namespace zv::art

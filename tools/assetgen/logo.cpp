@@ -43,7 +43,7 @@ constexpr Rgb kNight = hex(0x19163C);
 
 }  // namespace
 
-void addLogo(Catalogue& out) {
+void add_logo(Catalogue& out) {
     Image img(200, 100, kNight);
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 200; ++x)
@@ -72,8 +72,8 @@ void addLogo(Catalogue& out) {
                 if (l.rows[j][i] == '#')
                     for (int v = 0; v < kScale; ++v) {
                         const int y = top + static_cast<int>(j) * kScale + v;
-                        text.fillRect(x + static_cast<int>(i) * kScale, y, kScale, 1,
-                                      mixed(top_gold, low_gold, (y - top) / 40.0));
+                        text.fill_rect(x + static_cast<int>(i) * kScale, y, kScale, 1,
+                                       mixed(top_gold, low_gold, (y - top) / 40.0));
                     }
         x += (static_cast<int>(l.rows[0].size()) + 1) * kScale;
     }
@@ -84,7 +84,7 @@ void addLogo(Catalogue& out) {
         for (int xx = 0; xx < 200; ++xx)
             if (text.at(xx, y) != kNight && img.contains(xx + 3, y + 3))
                 img.set(xx + 3, y + 3, hex(0x0A0814));
-    img.drawKeyed(text, 0, 0, kNight);
+    img.draw_keyed(text, 0, 0, kNight);
     // A twinkle at the Z's upper right corner.
     const int sx = (200 - width) / 2 + 6 * kScale;
     const int sy = top - 1;

@@ -17,29 +17,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-zv::art::Catalogue allPictures() {
+zv::art::Catalogue all_pictures() {
     using namespace zv::art;
     Catalogue pictures;
-    addSolidTiles(pictures);
-    addTerrain(pictures);
-    addTraps(pictures);
-    addDecorations(pictures);
-    addMarkers(pictures);
-    addCreature(pictures);
-    addWizardBodies(pictures);
-    addRobes(pictures);
-    addHats(pictures);
-    addStaves(pictures);
-    addEffects(pictures);
-    addProjectiles(pictures);
-    addDigits(pictures);
-    addActionButtons(pictures);
-    addSpellIcons(pictures);
-    addStatusIcons(pictures);
-    addBattleScreen(pictures);
-    addLogo(pictures);
-    addInventory(pictures);
-    addAppIcon(pictures);
+    add_solid_tiles(pictures);
+    add_terrain(pictures);
+    add_traps(pictures);
+    add_decorations(pictures);
+    add_markers(pictures);
+    add_creature(pictures);
+    add_wizard_bodies(pictures);
+    add_robes(pictures);
+    add_hats(pictures);
+    add_staves(pictures);
+    add_effects(pictures);
+    add_projectiles(pictures);
+    add_digits(pictures);
+    add_action_buttons(pictures);
+    add_spell_icons(pictures);
+    add_status_icons(pictures);
+    add_battle_screen(pictures);
+    add_logo(pictures);
+    add_inventory(pictures);
+    add_app_icon(pictures);
     return pictures;
 }
 
@@ -53,21 +53,21 @@ int main(int argc, char** argv) {
     try {
         using namespace zv::art;
         const fs::path out = argv[1];
-        Catalogue pictures = allPictures();
+        Catalogue pictures = all_pictures();
         for (const Picture& p : pictures.pictures()) {
             fs::create_directories((out / p.path).parent_path());
-            writePng(p.image, out / p.path);
+            write_png(p.image, out / p.path);
         }
         fs::create_directories(out / "Audio");
-        for (const Sound& s : makeSounds()) writeWav(s.samples, s.rate, out / s.path);
+        for (const Sound& s : make_sounds()) write_wav(s.samples, s.rate, out / s.path);
         fs::create_directories(out / "Mouse");
-        writeIco(pointingHand(), kPointerClear, out / "Mouse/Hand.ico");
-        writeIco(attackSword(), kPointerClear, out / "Mouse/spadaAttacco3.ico");
-        writeDesktopIcons(pictures.get("screens/app_icon.png").image, out / "icons");
+        write_ico(pointing_hand(), kPointerClear, out / "Mouse/Hand.ico");
+        write_ico(attack_sword(), kPointerClear, out / "Mouse/spadaAttacco3.ico");
+        write_desktop_icons(pictures.get("screens/app_icon.png").image, out / "icons");
 
-        pictures.add("Mouse/Hand.ico", pointingHand(), kPointerClear);
-        pictures.add("Mouse/spadaAttacco3.ico", attackSword(), kPointerClear);
-        writePng(contactSheet(pictures), out / "contact_sheet.png");
+        pictures.add("Mouse/Hand.ico", pointing_hand(), kPointerClear);
+        pictures.add("Mouse/spadaAttacco3.ico", attack_sword(), kPointerClear);
+        write_png(contact_sheet(pictures), out / "contact_sheet.png");
     } catch (const std::exception& e) {
         std::cerr << "zorvalis-assetgen: " << e.what() << '\n';
         return 1;

@@ -27,7 +27,7 @@ constexpr double kAuraY = 14.9;
 enum class Stroke { Solid, Dashed };
 constexpr int kDashes = 10;
 
-void ellipseRing(Image& img, Point c, double rx, double ry, double width, Rgb colour,
+void ellipse_ring(Image& img, Point c, double rx, double ry, double width, Rgb colour,
                  Stroke stroke = Stroke::Solid) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
@@ -43,20 +43,20 @@ void ellipseRing(Image& img, Point c, double rx, double ry, double width, Rgb co
 
 // A team's sign: a ring round the figure and a disc under it, each with a
 // bright rim round a full body of the team's colour, darker where the feet stand.
-void teamDisc(Image& img, Rgb rim, Rgb body, Rgb heart, Stroke stroke) {
+void team_disc(Image& img, Rgb rim, Rgb body, Rgb heart, Stroke stroke) {
     const Rgb edge = scaled(body, 0.4);
-    ellipseRing(img, kAura, kAuraX + 0.6, kAuraY + 0.6, 4.2, edge, stroke);
-    ellipseRing(img, kAura, kAuraX, kAuraY, 3.0, body, stroke);
-    ellipseRing(img, kAura, kAuraX, kAuraY, 1.2, rim, stroke);
+    ellipse_ring(img, kAura, kAuraX + 0.6, kAuraY + 0.6, 4.2, edge, stroke);
+    ellipse_ring(img, kAura, kAuraX, kAuraY, 3.0, body, stroke);
+    ellipse_ring(img, kAura, kAuraX, kAuraY, 1.2, rim, stroke);
     ellipse(img, kDisc, kDiscX + 0.2, kDiscY + 0.6, edge);
     ellipse(img, kDisc, kDiscX, kDiscY, body);
     ellipse(img, {kDisc.x, kDisc.y - 0.5}, kDiscX - 6, kDiscY - 2.5, heart);
-    ellipseRing(img, kDisc, kDiscX, kDiscY, 1.7, rim);
+    ellipse_ring(img, kDisc, kDiscX, kDiscY, 1.7, rim);
 }
 
-Image groundDisc(Rgb team, Stroke stroke) {
-    Image img(32, 32, kWhiteKey);
-    teamDisc(img, mixed(team, hex(0xFFFFFF), 0.35), team, scaled(team, 0.75), stroke);
+Image ground_disc(Rgb team, Stroke stroke) {
+    Image img(32, 32, kKeyWhite);
+    team_disc(img, mixed(team, hex(0xFFFFFF), 0.35), team, scaled(team, 0.75), stroke);
     return img;
 }
 
@@ -64,40 +64,40 @@ Image groundDisc(Rgb team, Stroke stroke) {
 // to beside its feet.
 void brackets(Image& img, Rgb colour) {
     const Rgb ink = hex(0x14141C);
-    Image marks(32, 32, kWhiteKey);
+    Image marks(32, 32, kKeyWhite);
     for (const int side : {0, 1})
         for (const int end : {0, 1}) {
             const int x = side == 0 ? 1 : 26;
             const int y = end == 0 ? 1 : 26;
             const int corner_x = side == 0 ? x : x + 4;
             const int corner_y = end == 0 ? y : y + 4;
-            marks.fillRect(x, corner_y, 5, 1, colour);
-            marks.fillRect(corner_x, y, 1, 5, colour);
-            marks.fillRect(x, corner_y + (end == 0 ? 1 : -1), 5, 1, colour);
-            marks.fillRect(corner_x + (side == 0 ? 1 : -1), y, 1, 5, colour);
+            marks.fill_rect(x, corner_y, 5, 1, colour);
+            marks.fill_rect(corner_x, y, 1, 5, colour);
+            marks.fill_rect(x, corner_y + (end == 0 ? 1 : -1), 5, 1, colour);
+            marks.fill_rect(corner_x + (side == 0 ? 1 : -1), y, 1, 5, colour);
         }
-    outline(marks, kWhiteKey, ink, true);
-    img.drawKeyed(marks, 0, 0, kWhiteKey);
+    outline(marks, kKeyWhite, ink, true);
+    img.draw_keyed(marks, 0, 0, kKeyWhite);
 }
 
 // The selected wizard's marker blinks between a flash of white and gold and
 // the team's own deep colour, and its brackets blink with it.
-Image selectedDisc(Rgb team, Stroke stroke, int phase) {
-    Image img(32, 32, kWhiteKey);
+Image selected_disc(Rgb team, Stroke stroke, int phase) {
+    Image img(32, 32, kKeyWhite);
     if (phase == 0) {
-        teamDisc(img, hex(0xFFF5B4), mixed(team, hex(0xFFFFFF), 0.45),
+        team_disc(img, hex(0xFFF5B4), mixed(team, hex(0xFFFFFF), 0.45),
                  mixed(team, hex(0xFFFFFF), 0.3), stroke);
         brackets(img, hex(0xFFE650));
     } else {
-        teamDisc(img, team, scaled(team, 0.55), scaled(team, 0.4), stroke);
+        team_disc(img, team, scaled(team, 0.55), scaled(team, 0.4), stroke);
         brackets(img, scaled(team, 0.8));
     }
     return img;
 }
 
 // The wizard may still act: a gold gem left of the hat, over the gauge.
-Image toDo() {
-    Image img(32, 32, kMagentaKey);
+Image to_do() {
+    Image img(32, 32, kKeyMagenta);
     stamp(img, 1, 0,
           {
               "...y...",  //
@@ -109,14 +109,14 @@ Image toDo() {
               "...o...",  //
           },
           {{'y', hex(0xF0C828)}, {'Y', hex(0xFFE66E)}, {'W', hex(0xFFFADC)}, {'o', hex(0xB47814)}});
-    outline(img, kMagentaKey, hex(0x281E14), true);
+    outline(img, kKeyMagenta, hex(0x281E14), true);
     return img;
 }
 
 // The wizard has acted: a bold white tick in the same place, as plain to see
 // as the gem but colourless, so the gem still draws the eye first.
 Image done() {
-    Image img(32, 32, kMagentaKey);
+    Image img(32, 32, kKeyMagenta);
     stamp(img, 1, 0,
           {
               ".....ww",  //
@@ -127,13 +127,13 @@ Image done() {
               ".gwg...",  //
           },
           {{'w', hex(0xF5F5F0)}, {'g', hex(0xB4B9B4)}});
-    outline(img, kMagentaKey, hex(0x1E1E24), true);
+    outline(img, kKeyMagenta, hex(0x1E1E24), true);
     return img;
 }
 
 // Never drawn by the game: its size sets the turn markers' size.
 Image casting() {
-    Image img(32, 32, kMagentaKey);
+    Image img(32, 32, kKeyMagenta);
     ring(img, {16, 16}, 9, 12, hex(0x8C5AD2));
     ring(img, {16, 16}, 3, 5, hex(0xDCC8FF));
     return img;
@@ -141,7 +141,7 @@ Image casting() {
 
 }  // namespace
 
-void addMarkers(Catalogue& out) {
+void add_markers(Catalogue& out) {
     // Index = team: 1 a deep blue, whole ring; 2 a light red, dashed ring; 0
     // and 3 are spare. The two team colours differ in lightness by more than
     // 2 : 1, so that even without colour the teams stand apart. No school's
@@ -149,16 +149,16 @@ void addMarkers(Catalogue& out) {
     const Rgb kTeams[] = {hex(0x8C8C96), hex(0x1E32C8), hex(0xFF6E7D), hex(0x32B446)};
     const auto stroke = [](int team) { return team == 2 ? Stroke::Dashed : Stroke::Solid; };
     for (int k = 0; k < 4; ++k)
-        out.add("sprites/CPG_" + std::to_string(k) + ".png", groundDisc(kTeams[k], stroke(k)),
-                kWhiteKey);
+        out.add("sprites/CPG_" + std::to_string(k) + ".png", ground_disc(kTeams[k], stroke(k)),
+                kKeyWhite);
     // Index = team + blink phase (0 or 3); 0, 3 and 6 are spare.
     const Rgb kSelected[] = {kTeams[0], kTeams[1], kTeams[2], kTeams[0],
                              kTeams[1], kTeams[2], kTeams[3]};
     for (int k = 0; k < 7; ++k)
         out.add("sprites/CPGS_" + std::to_string(k) + ".png",
-                selectedDisc(kSelected[k], stroke(k % 3), k >= 3 && k < 6 ? 1 : 0), kWhiteKey);
-    out.add("sprites/t_dafare.png", toDo(), kMagentaKey);
-    out.add("sprites/t_fatto.png", done(), kMagentaKey);
+                selected_disc(kSelected[k], stroke(k % 3), k >= 3 && k < 6 ? 1 : 0), kKeyWhite);
+    out.add("sprites/t_dafare.png", to_do(), kKeyMagenta);
+    out.add("sprites/t_fatto.png", done(), kKeyMagenta);
     out.add("sprites/castando.png", casting());
 }
 

@@ -46,18 +46,18 @@ const Glyph* find(char c) {
 
 }  // namespace
 
-int textWidth(std::string_view text, int scale) {
+int text_width(std::string_view text, int scale) {
     if (text.empty()) return 0;
     return static_cast<int>(text.size()) * (kGlyphWidth + 1) * scale - scale;
 }
 
-void drawText(Image& img, int x, int y, std::string_view text, Rgb colour, int scale) {
+void draw_text(Image& img, int x, int y, std::string_view text, Rgb colour, int scale) {
     for (const char c : text) {
         if (const Glyph* g = find(c))
             for (int j = 0; j < kGlyphHeight; ++j)
                 for (int i = 0; i < kGlyphWidth; ++i)
                     if (g->rows[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] == '#')
-                        img.fillRect(x + i * scale, y + j * scale, scale, scale, colour);
+                        img.fill_rect(x + i * scale, y + j * scale, scale, scale, colour);
         x += (kGlyphWidth + 1) * scale;
     }
 }

@@ -1,3 +1,4 @@
+// The tiny capitals font of the generator's labels.
 #pragma once
 
 #include <string_view>
@@ -11,7 +12,7 @@ namespace zv::art {
 inline constexpr int kGlyphWidth = 3;
 inline constexpr int kGlyphHeight = 5;
 
-int textWidth(std::string_view text, int scale);
-void drawText(Image& img, int x, int y, std::string_view text, Rgb colour, int scale);
+int text_width(std::string_view text, int scale);
+void draw_text(Image& img, int x, int y, std::string_view text, Rgb colour, int scale);
 
 }  // namespace zv::art

@@ -6,7 +6,7 @@
 
 namespace zv::art {
 
-void writePng(const Image& img, const std::filesystem::path& file) {
+void write_png(const Image& img, const std::filesystem::path& file) {
     QImage out(img.width(), img.height(), QImage::Format_RGB888);
     for (int y = 0; y < img.height(); ++y) {
         uchar* row = out.scanLine(y);

@@ -1,3 +1,4 @@
+// The writer of the generator's PNG files.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +8,6 @@
 namespace zv::art {
 
 // Writes a 24-bit RGB PNG (no alpha channel, so colour keys survive exactly).
-void writePng(const Image& img, const std::filesystem::path& file);
+void write_png(const Image& img, const std::filesystem::path& file);
 
 }  // namespace zv::art

@@ -5,7 +5,7 @@
 
 namespace zv::art {
 
-Image pointingHand() {
+Image pointing_hand() {
     Image img(32, 32, kPointerClear);
     stamp(img, 0, 0,
           {
@@ -36,7 +36,7 @@ Image pointingHand() {
     return img;
 }
 
-Image attackSword() {
+Image attack_sword() {
     Image img(32, 32, kPointerClear);
     // The blade runs from the tip at (0, 0) down to the guard.
     for (int i = 0; i < 17; ++i) {
@@ -47,10 +47,10 @@ Image attackSword() {
     img.set(1, 0, hex(0xDCE1F0));
     const Rgb gold = hex(0xE6B432);
     const Rgb gold_dark = hex(0x9B6E19);
-    thickLine(img, {13, 22}, {22, 13}, 2.6, gold);  // cross guard
+    thick_line(img, {13, 22}, {22, 13}, 2.6, gold);  // cross guard
     line(img, 14, 22, 22, 14, gold_dark);
-    thickLine(img, {19, 19}, {25, 25}, 2.6, hex(0x6E3C1E));  // grip
-    disc(img, {26.5, 26.5}, 2.2, gold);                      // pommel
+    thick_line(img, {19, 19}, {25, 25}, 2.6, hex(0x6E3C1E));  // grip
+    disc(img, {26.5, 26.5}, 2.2, gold);                       // pommel
     img.set(26, 26, hex(0xFFF0A0));
     outline(img, kPointerClear, hex(0x000000), false);
     img.set(0, 0, hex(0xFFFFFF));

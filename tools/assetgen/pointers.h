@@ -1,3 +1,4 @@
+// The shapes of the mouse pointers, shared by the pointer files and the icon.
 #pragma once
 
 #include "image.h"
@@ -8,8 +9,8 @@ namespace zv::art {
 inline constexpr Rgb kPointerClear = hex(0xFF00FF);
 
 // A pointing hand whose fingertip is the hot pixel (8, 0).
-Image pointingHand();
+Image pointing_hand();
 // A sword whose tip is the hot pixel (0, 0).
-Image attackSword();
+Image attack_sword();
 
 }  // namespace zv::art

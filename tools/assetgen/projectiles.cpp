@@ -8,7 +8,7 @@ namespace zv::art {
 namespace {
 
 Image bolt() {
-    Image img(11, 11, kRedKey);
+    Image img(11, 11, kKeyRed);
     disc(img, {5.5, 5.5}, 5.4, hex(0x6428B4));
     disc(img, {5.5, 5.5}, 4.0, hex(0xB464FF));
     disc(img, {5.5, 5.5}, 2.4, hex(0xF0D2FF));
@@ -17,8 +17,8 @@ Image bolt() {
 }
 
 // A round fireball: the game never turns a projectile, so it has no front.
-Image fireBall() {
-    Image img(11, 11, kRedKey);
+Image fire_ball() {
+    Image img(11, 11, kKeyRed);
     disc(img, {5.5, 5.5}, 5.5, hex(0x3C1408));
     disc(img, {5.5, 5.5}, 4.4, hex(0xE6500F));
     disc(img, {5.5, 5.5}, 3.2, hex(0xFFA028));
@@ -29,7 +29,7 @@ Image fireBall() {
 
 // A rock in the green glow of its spell icon.
 Image stone() {
-    Image img(11, 11, kRedKey);
+    Image img(11, 11, kKeyRed);
     disc(img, {5.5, 5.5}, 5.5, hex(0x0F3219));
     disc(img, {5.5, 5.5}, 4.5, hex(0x50D278));
     disc(img, {5.5, 5.5}, 3.4, hex(0x7D7364));
@@ -40,10 +40,10 @@ Image stone() {
 
 }  // namespace
 
-void addProjectiles(Catalogue& out) {
-    out.add("sprites/att_magico.png", bolt(), kRedKey);
-    out.add("sprites/freccia_fuoco.png", fireBall(), kRedKey);
-    out.add("sprites/pietra.png", stone(), kRedKey);
+void add_projectiles(Catalogue& out) {
+    out.add("sprites/att_magico.png", bolt(), kKeyRed);
+    out.add("sprites/freccia_fuoco.png", fire_ball(), kKeyRed);
+    out.add("sprites/pietra.png", stone(), kKeyRed);
 }
 
 }  // namespace zv::art

@@ -180,8 +180,8 @@ constexpr RobeColour kRobes[] = {
     {hex(0xDCD8CC), hex(0xD2A032)},
 };
 
-Image robeFrame(int pose, const RobeColour& colour) {
-    Image img(32, 32, kMagentaKey);
+Image robe_frame(int pose, const RobeColour& colour) {
+    Image img(32, 32, kKeyMagenta);
     const Ramp cloth = ramp(colour.cloth);
     const Palette palette = {{'l', cloth.light},
                              {'m', cloth.mid},
@@ -202,23 +202,23 @@ Image robeFrame(int pose, const RobeColour& colour) {
     const Rgb glow[] = {palette.at('g'), palette.at('G'), palette.at('a'), palette.at('A')};
     // Outline the cloth, the hand and the shield, not the sparks.
     Image cloth_only = img;
-    for (const Rgb c : glow) recolour(cloth_only, c, kMagentaKey);
-    outline(cloth_only, kMagentaKey, wizard::kInk);
+    for (const Rgb c : glow) recolour(cloth_only, c, kKeyMagenta);
+    outline(cloth_only, kKeyMagenta, wizard::kInk);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            if (img.at(x, y) == kMagentaKey && cloth_only.at(x, y) == wizard::kInk)
+            if (img.at(x, y) == kKeyMagenta && cloth_only.at(x, y) == wizard::kInk)
                 img.set(x, y, wizard::kInk);
     return img;
 }
 
 }  // namespace
 
-void addRobes(Catalogue& out) {
-    Image sheet(164, 224, kMagentaKey);
+void add_robes(Catalogue& out) {
+    Image sheet(164, 224, kKeyMagenta);
     for (int row = 0; row < 7; ++row)
         for (int pose = 0; pose < 5; ++pose)
-            sheet.draw(robeFrame(pose, kRobes[row]), 32 * pose, 32 * row);
-    out.add("sprites/abiti_0.png", sheet, kMagentaKey);
+            sheet.draw(robe_frame(pose, kRobes[row]), 32 * pose, 32 * row);
+    out.add("sprites/abiti_0.png", sheet, kKeyMagenta);
 }
 
 }  // namespace zv::art

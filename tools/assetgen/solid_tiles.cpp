@@ -4,7 +4,7 @@
 
 namespace zv::art {
 
-void addSolidTiles(Catalogue& out) {
+void add_solid_tiles(Catalogue& out) {
     out.add("sprites/P0.png", Image(32, 32, hex(0x000000)));
     out.add("sprites/luce.png", Image(32, 32, hex(0xFFFFFF)));
     out.add("sprites/passo.png", Image(32, 32, hex(0x0000FF)));

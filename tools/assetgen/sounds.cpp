@@ -23,7 +23,7 @@ constexpr double kTrap = kAction + 2;
 constexpr double kDeadlyTrap = kAction + 3;
 
 // Turn passes: a bright two-note chime going up.
-Track turnPass() {
+Track turn_pass() {
     Track t(0.6);
     for (const auto& [start, f] : {std::pair{0.0, 659.3}, std::pair{0.12, 987.8}}) {
         t.tone(start, Wave::Sine, f, f, 0.5, {0.004, 0.16, 0.48});
@@ -46,7 +46,7 @@ Track fall() {
 
 // The death rune: a crack, then a dark minor chord that swells back up and
 // wavers, over a low boom.
-Track deadlyTrap() {
+Track deadly_trap() {
     Track t(1.2);
     t.noise(0.0, 21, 6000, 1200, 1.6, {0.001, 0.03, 0.12});
     t.tone(0.0, Wave::Sine, 160, 70, 0.5, {0.002, 0.06, 0.3});
@@ -58,7 +58,7 @@ Track deadlyTrap() {
 }
 
 // Selecting a wizard: a short round pop.
-Track selectPop() {
+Track select_pop() {
     Track t(0.13);
     t.tone(0.0, Wave::Sine, 950, 280, 0.9, {0.002, 0.035, 0.12});
     t.noise(0.0, 31, 4000, 800, 0.15, {0.001, 0.01, 0.03});
@@ -88,7 +88,7 @@ Track punch() {
 }
 
 // The basic magic shot: a buzzing zap that dives.
-Track magicShot() {
+Track magic_shot() {
     Track t(0.45);
     t.tone(0.0, Wave::Square, 1400, 380, 0.35, {0.004, 0.16, 0.44}, 40, 0.6);
     t.tone(0.0, Wave::Sine, 2100, 700, 0.3, {0.002, 0.08, 0.3});
@@ -137,7 +137,7 @@ Track charge() {
 }
 
 // The fire arrow: a roaring whoosh with soft crackles, nothing harsh on top.
-Track fireArrow() {
+Track fire_arrow() {
     Track t(0.75);
     t.noise(0.0, 81, 2200, 200, 0.8, {0.08, 0.25, 0.72});
     t.tone(0.0, Wave::Triangle, 300, 900, 0.2, {0.05, 0.2, 0.6});
@@ -147,25 +147,25 @@ Track fireArrow() {
 
 }  // namespace
 
-std::vector<Sound> makeSounds() {
+std::vector<Sound> make_sounds() {
     struct Effect {
         const char* path;
         Track (*make)();
         double loudness;
     };
     const Effect kSounds[] = {
-        {"Audio/seleziona.wav", turnPass, kTurn},
+        {"Audio/seleziona.wav", turn_pass, kTurn},
         {"Audio/caduta.Wav", fall, kTrap},
-        {"Audio/trappola.Wav", deadlyTrap, kDeadlyTrap},
-        {"Audio/pop.wav", selectPop, kSelect},
+        {"Audio/trappola.Wav", deadly_trap, kDeadlyTrap},
+        {"Audio/pop.wav", select_pop, kSelect},
         {"Audio/teletrasporto.wav", teleport, kAction},
         {"Audio/pugno.wav", punch, kAction},
-        {"Audio/colpomagico.wav", magicShot, kAction},
+        {"Audio/colpomagico.wav", magic_shot, kAction},
         {"Audio/meditare.wav", meditate, kAction},
         {"Audio/parata-forse.wav", guard, kAction},
         {"Audio/MENU2.wav", shield, kAction},
         {"Audio/Scudo Magico.Wav", charge, kAction},
-        {"Audio/frecciafuoco.wav", fireArrow, kAction},
+        {"Audio/frecciafuoco.wav", fire_arrow, kAction},
     };
     std::vector<Sound> out;
     for (const Effect& e : kSounds)

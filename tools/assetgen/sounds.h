@@ -1,3 +1,4 @@
+// The game's sound effects as sample tracks, with the place each is written to.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,6 @@ struct Sound {
 };
 
 // Every sound effect of the game, synthesised.
-std::vector<Sound> makeSounds();
+std::vector<Sound> make_sounds();
 
 }  // namespace zv::art

@@ -18,7 +18,7 @@ constexpr Rgb kSea = hex(0x1E96A0);
 constexpr Rgb kInk = hex(0x140F14);
 
 // A dark well lit from its middle, inside a rim of the school's colour.
-Image spellBase(Rgb school) {
+Image spell_base(Rgb school) {
     Image img(32, 32, kInk);
     for (int y = 2; y < 30; ++y)
         for (int x = 2; x < 30; ++x) {
@@ -41,23 +41,23 @@ void flame(Image& img, Point at, double size) {
     disc(img, {at.x, at.y - size * 0.3}, size * 0.35, hex(0xFFF0A0));
 }
 
-Image fireArrow() {
-    Image img = spellBase(kFire);
+Image fire_arrow() {
+    Image img = spell_base(kFire);
     for (int i = 0; i < 5; ++i) flame(img, {7.0 + i * 2.6, 25.0 - i * 2.6}, 3.6 - i * 0.45);
-    thickLine(img, {6, 26}, {22, 10}, 2.0, hex(0x8C5A32));
+    thick_line(img, {6, 26}, {22, 10}, 2.0, hex(0x8C5A32));
     polygon(img, {{27, 5}, {18, 9}, {23, 14}}, hex(0xF0F0F5));
     line(img, 26, 6, 20, 11, hex(0xB4B4C3));
-    thickLine(img, {5, 23}, {8, 26}, 1.5, hex(0xF5F0DC));  // fletching
+    thick_line(img, {5, 23}, {8, 26}, 1.5, hex(0xF5F0DC));  // fletching
     return img;
 }
 
-Image fireSword() {
-    Image img = spellBase(kFire);
+Image fire_sword() {
+    Image img = spell_base(kFire);
     for (int i = 0; i < 6; ++i) flame(img, {16.0 + (i % 2 ? 2.5 : -2.5), 6.0 + i * 3}, 3.4);
     polygon(img, {{16, 3}, {18.5, 7}, {18.5, 21}, {13.5, 21}, {13.5, 7}}, hex(0xE6E6F0));
     line(img, 16, 5, 16, 20, hex(0xA0A0B4));
-    img.fillRect(9, 21, 14, 2, hex(0xE6B432));
-    img.fillRect(15, 23, 2, 5, hex(0x6E3C1E));
+    img.fill_rect(9, 21, 14, 2, hex(0xE6B432));
+    img.fill_rect(15, 23, 2, 5, hex(0x6E3C1E));
     disc(img, {16, 28.5}, 1.6, hex(0xE6B432));
     return img;
 }
@@ -67,8 +67,8 @@ Image fireSword() {
 constexpr Rgb kTeleport = hex(0x50C8F0);
 
 // A spiral of cyan light drawn outwards, the figure gone into it.
-Image teleportWhirl(Rgb school) {
-    Image img = spellBase(school);
+Image teleport_whirl(Rgb school) {
+    Image img = spell_base(school);
     constexpr int kSteps = 120;
     for (int i = 0; i < kSteps; ++i) {
         const double a = i * 0.12;
@@ -86,8 +86,8 @@ Image teleportWhirl(Rgb school) {
 }
 
 // The shimmering column itself, as the board shows it where the wizard stands.
-Image teleportColumn(Rgb school) {
-    Image img = spellBase(school);
+Image teleport_column(Rgb school) {
+    Image img = spell_base(school);
     for (int y = 4; y < 28; ++y)
         for (int x = 6; x < 26; ++x) {
             const double across = std::abs(x - 15.5) / 10;
@@ -100,10 +100,10 @@ Image teleportColumn(Rgb school) {
 }
 
 // A rock flung with a green glow, trailing speed lines.
-Image magicStone(Rgb school) {
-    Image img = spellBase(school);
+Image magic_stone(Rgb school) {
+    Image img = spell_base(school);
     for (int i = 0; i < 3; ++i)
-        thickLine(img, {4, 14.0 + i * 4}, {12, 12.0 + i * 4}, 1.2, hex(0x78DC8C));
+        thick_line(img, {4, 14.0 + i * 4}, {12, 12.0 + i * 4}, 1.2, hex(0x78DC8C));
     disc(img, {19, 15}, 8.5, hex(0x2D6E3C));
     polygon(img, {{13, 12}, {17, 8}, {24, 9}, {26, 15}, {23, 21}, {15, 22}, {12, 17}},
             hex(0x8C8272));
@@ -114,8 +114,8 @@ Image magicStone(Rgb school) {
 }
 
 // A head and shoulders turned to cracked stone.
-Image stoneSkin() {
-    Image img = spellBase(kEarth);
+Image stone_skin() {
+    Image img = spell_base(kEarth);
     const Rgb stone = hex(0x9B968C);
     ellipse(img, {16, 27}, 11, 7, scaled(stone, 0.85));
     disc(img, {16, 12}, 7, stone);
@@ -127,14 +127,14 @@ Image stoneSkin() {
     line(img, 12, 8, 15, 12, crack);
     line(img, 15, 12, 14, 16, crack);
     line(img, 19, 22, 22, 27, crack);
-    img.fillRect(13, 11, 2, 1, hex(0x2D2823));
-    img.fillRect(18, 11, 2, 1, hex(0x2D2823));
+    img.fill_rect(13, 11, 2, 1, hex(0x2D2823));
+    img.fill_rect(18, 11, 2, 1, hex(0x2D2823));
     return img;
 }
 
 // A golem's head rising out of a summoning circle.
 Image summoning() {
-    Image img = spellBase(kEarth);
+    Image img = spell_base(kEarth);
     ellipse(img, {16, 24}, 12, 4.5, hex(0x50C85A));
     ellipse(img, {16, 24}, 10, 3, hex(0x1E3C23));
     stamp(img, 9, 8,
@@ -160,7 +160,7 @@ Image summoning() {
 
 // Three rolling waves.
 Image waves() {
-    Image img = spellBase(kSea);
+    Image img = spell_base(kSea);
     for (int row = 0; row < 3; ++row) {
         const double base = 10.0 + row * 7;
         for (double x = 4; x < 28; x += 0.25) {
@@ -173,7 +173,7 @@ Image waves() {
 
 // A drop of water over a whirlpool.
 Image whirlpool() {
-    Image img = spellBase(kSea);
+    Image img = spell_base(kSea);
     for (int i = 0; i < 100; ++i) {
         const double a = i * 0.15;
         const double r = 1 + a * 0.9;
@@ -187,8 +187,8 @@ Image whirlpool() {
 }
 
 // A tall wave curling over, foam on its crest.
-Image tidalWave() {
-    Image img = spellBase(kSea);
+Image tidal_wave() {
+    Image img = spell_base(kSea);
     stamp(img, 4, 6,
           {
               "..........wwwww.........",  //
@@ -230,11 +230,11 @@ Image greyed(const Image& icon) {
 
 }  // namespace
 
-void addSpellIcons(Catalogue& out) {
-    const Image kIcons[] = {fireArrow(),          fireSword(),         teleportWhirl(kFire),
-                            teleportColumn(kSky), teleportWhirl(kSky), magicStone(kSky),
-                            magicStone(kEarth),   stoneSkin(),         summoning(),
-                            greyed(waves()),      greyed(whirlpool()), greyed(tidalWave())};
+void add_spell_icons(Catalogue& out) {
+    const Image kIcons[] = {fire_arrow(),          fire_sword(),         teleport_whirl(kFire),
+                            teleport_column(kSky), teleport_whirl(kSky), magic_stone(kSky),
+                            magic_stone(kEarth),   stone_skin(),         summoning(),
+                            greyed(waves()),       greyed(whirlpool()),  greyed(tidal_wave())};
     int k = 0;
     for (const Image& icon : kIcons) out.add("screens/magia_" + std::to_string(k++) + ".png", icon);
 }

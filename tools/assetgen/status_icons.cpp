@@ -24,7 +24,7 @@ Image heart() {
     return img;
 }
 
-Image manaDrop() {
+Image mana_drop() {
     Image img(32, 32, kPanel);
     polygon(img, {{16, 2}, {25, 17}, {7, 17}}, hex(0x1E46B4));
     disc(img, {16, 20}, 9.4, hex(0x1E46B4));
@@ -41,8 +41,8 @@ Image shield() {
     polygon(img, {{5, 4}, {27, 4}, {27, 15}, {16, 29}, {5, 15}}, hex(0x50556E));
     polygon(img, {{7, 6}, {25, 6}, {25, 15}, {16, 26.5}, {7, 15}}, steel);
     polygon(img, {{16, 6}, {25, 6}, {25, 15}, {16, 26.5}}, scaled(steel, 0.8));
-    img.fillRect(15, 6, 2, 20, hex(0xE6B432));
-    img.fillRect(7, 12, 18, 2, hex(0xE6B432));
+    img.fill_rect(15, 6, 2, 20, hex(0xE6B432));
+    img.fill_rect(7, 12, 18, 2, hex(0xE6B432));
     line(img, 7, 6, 15, 6, hex(0xDCE1F0));
     return img;
 }
@@ -55,8 +55,8 @@ Image rune() {
     for (int k = 0; k < 6; ++k) {
         const double a = k * std::numbers::pi / 3;
         const double b = a + 2 * std::numbers::pi / 3;
-        thickLine(img, {c.x + 10 * std::cos(a), c.y + 10 * std::sin(a)},
-                  {c.x + 10 * std::cos(b), c.y + 10 * std::sin(b)}, 1.2, hex(0xB478FF));
+        thick_line(img, {c.x + 10 * std::cos(a), c.y + 10 * std::sin(a)},
+                   {c.x + 10 * std::cos(b), c.y + 10 * std::sin(b)}, 1.2, hex(0xB478FF));
     }
     disc(img, c, 3.2, hex(0xF0DCFF));
     return img;
@@ -64,9 +64,9 @@ Image rune() {
 
 }  // namespace
 
-void addStatusIcons(Catalogue& out) {
+void add_status_icons(Catalogue& out) {
     out.add("screens/Picture37.png", heart());
-    out.add("screens/Picture38.png", manaDrop());
+    out.add("screens/Picture38.png", mana_drop());
     out.add("screens/Picture19.png", shield());
     out.add("screens/Picture21.png", rune());
 }

@@ -68,9 +68,9 @@ constexpr Staff kStaves[] = {
     {&kCrystal, hex(0x2D2D32), hex(0xE6E6F0)},  //
 };
 
-Image staffFrame(const Staff& staff) {
-    Image img(32, 32, kRedKey);
-    drawPole(img, 6, staff.wood);
+Image staff_frame(const Staff& staff) {
+    Image img(32, 32, kKeyRed);
+    draw_pole(img, 6, staff.wood);
     const Ramp wood = ramp(staff.wood);
     const Ramp stone = ramp(staff.stone);
     stamp(img, kHeadX, 0, *staff.head,
@@ -83,14 +83,14 @@ Image staffFrame(const Staff& staff) {
            {'B', stone.mid},
            {'c', stone.light},
            {'C', mixed(stone.light, hex(0xFFFFFF), 0.5)}});
-    drawGrip(img);
-    outline(img, kRedKey, wizard::kInk);
+    draw_grip(img);
+    outline(img, kKeyRed, wizard::kInk);
     return img;
 }
 
 }  // namespace
 
-void drawPole(Image& img, int top, Rgb wood) {
+void draw_pole(Image& img, int top, Rgb wood) {
     const Ramp r = ramp(wood);
     for (int y = top; y <= 30; ++y) {
         img.set(wizard::kPoleX, y, r.light);
@@ -98,7 +98,7 @@ void drawPole(Image& img, int top, Rgb wood) {
     }
 }
 
-void drawGrip(Image& img) {
+void draw_grip(Image& img) {
     stamp(img, wizard::kPoleX - 1, wizard::kGripY - 1,
           {
               "ssss",  //
@@ -108,11 +108,11 @@ void drawGrip(Image& img) {
           {{'s', wizard::kSkin}, {'S', wizard::kSkinShade}});
 }
 
-void addStaves(Catalogue& out) {
-    Image sheet(320, 32, kRedKey);
+void add_staves(Catalogue& out) {
+    Image sheet(320, 32, kKeyRed);
     int k = 0;
-    for (const Staff& staff : kStaves) sheet.draw(staffFrame(staff), 32 * k++, 0);
-    out.add("sprites/mano.png", sheet, kRedKey);
+    for (const Staff& staff : kStaves) sheet.draw(staff_frame(staff), 32 * k++, 0);
+    out.add("sprites/mano.png", sheet, kKeyRed);
 }
 
 }  // namespace zv::art

@@ -122,7 +122,7 @@ struct Section {
         y1 = y;
         return y;
     }
-    double gainAt(double hz) const {
+    double gain_at(double hz) const {
         const std::complex<double> z1 = std::polar(1.0, -kTwoPi * hz / kRate);
         return std::abs((b0 + b1 * z1) / (1.0 + a1 * z1));
     }
@@ -130,13 +130,13 @@ struct Section {
 
 constexpr double kBilinear = 2.0 * kRate;
 
-Section highPass(double hz) {
+Section high_pass(double hz) {
     const double a = kTwoPi * hz;
     const double n = kBilinear + a;
     return {kBilinear / n, -kBilinear / n, (a - kBilinear) / n};
 }
 
-Section lowPass(double hz) {
+Section low_pass(double hz) {
     const double a = kTwoPi * hz;
     const double n = kBilinear + a;
     return {a / n, a / n, (a - kBilinear) / n};
@@ -144,11 +144,11 @@ Section lowPass(double hz) {
 
 // The A-weighting curve: four zeros at 0 Hz, poles at 20.6 Hz (twice),
 // 107.7 Hz, 737.9 Hz and 12194 Hz (twice); 0 dB at 1 kHz.
-std::vector<double> aWeighted(const std::vector<double>& in) {
-    std::vector<Section> chain = {highPass(20.6),  highPass(20.6), highPass(107.7),
-                                  highPass(737.9), lowPass(12194), lowPass(12194)};
+std::vector<double> a_weighted(const std::vector<double>& in) {
+    std::vector<Section> chain = {high_pass(20.6),  high_pass(20.6), high_pass(107.7),
+                                  high_pass(737.9), low_pass(12194), low_pass(12194)};
     double gain = 1;
-    for (const Section& s : chain) gain *= s.gainAt(1000);
+    for (const Section& s : chain) gain *= s.gain_at(1000);
     std::vector<double> out(in.size());
     for (std::size_t i = 0; i < in.size(); ++i) {
         double x = in[i];
@@ -164,7 +164,7 @@ double loudness(const std::vector<double>& samples) {
     constexpr std::size_t kWindow = 4096;
     constexpr std::size_t kHop = 256;
     std::vector<double> x(kWindow / 2, 0.0);
-    for (const double v : aWeighted(samples)) x.push_back(v * v);
+    for (const double v : a_weighted(samples)) x.push_back(v * v);
     x.resize(x.size() + kWindow / 2, 0.0);
     std::vector<double> weight(kWindow);
     double total = 0;

@@ -1,3 +1,4 @@
+// The sound synthesis kit of the generator: noise, voices, envelopes, filters.
 #pragma once
 
 #include <cstdint>

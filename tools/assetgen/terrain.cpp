@@ -11,7 +11,7 @@ constexpr Rgb kStone = hex(0x8A8670);
 constexpr Rgb kEarth = hex(0x5E4A38);
 
 // A slab with a bevelled rim and a mottled, gritty face.
-void drawSlab(Image& img) {
+void draw_slab(Image& img) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const double n = noise(x / 2, y / 2, 11) * 0.6 + noise(x, y, 12) * 0.4;
@@ -34,7 +34,7 @@ void drawSlab(Image& img) {
 }
 
 // The earth wall under a raised slab, in layers that darken downwards.
-void drawSide(Image& img, int top) {
+void draw_side(Image& img, int top) {
     for (int y = top; y < img.height(); ++y)
         for (int x = 0; x < 32; ++x) {
             const int depth = y - top;
@@ -47,15 +47,15 @@ void drawSide(Image& img, int top) {
     for (int x = 0; x < 32; ++x) img.set(x, top, scaled(kEarth, 1.25));
 }
 
-Image floorBlock() {
+Image floor_block() {
     Image img(32, 64, kStone);
-    drawSlab(img);
-    drawSide(img, 32);
+    draw_slab(img);
+    draw_side(img, 32);
     return img;
 }
 
 // Dark masonry along the bottom of the board.
-Image borderTile() {
+Image border_tile() {
     Image img(32, 32, hex(0x23232D));
     const Rgb brick = hex(0x34344A);
     for (int row = 0; row < 4; ++row) {
@@ -73,9 +73,9 @@ Image borderTile() {
 
 }  // namespace
 
-void addTerrain(Catalogue& out) {
-    out.add("sprites/sf.png", floorBlock());
-    out.add("sprites/sfondo.png", borderTile());
+void add_terrain(Catalogue& out) {
+    out.add("sprites/sf.png", floor_block());
+    out.add("sprites/sfondo.png", border_tile());
 }
 
 }  // namespace zv::art

@@ -29,7 +29,7 @@ void spikes(Image& img, int phase) {
         for (int col = 0; col < 3; ++col) {
             const int cx = 9 + col * 7;
             const int cy = 11 + row * 7;
-            img.fillRect(cx - 2, cy, 5, 2, hex(0x121216));
+            img.fill_rect(cx - 2, cy, 5, 2, hex(0x121216));
             polygon(img, {{cx - 2.0, cy + 1.0}, {cx + 0.5, cy + 1.0 - rise}, {cx + 3.0, cy + 1.0}},
                     hex(0xC8C8D2));
             line(img, cx + 1, cy - rise + 2, cx + 2, cy, hex(0x7A7A88));
@@ -46,7 +46,7 @@ void jaws(Image& img, int phase) {
     const double gap = kGap[phase];
     for (int side = -1; side <= 1; side += 2) {
         const double y = 17 + side * gap;
-        thickLine(img, {6, y}, {26, y}, 2.2, iron);
+        thick_line(img, {6, y}, {26, y}, 2.2, iron);
         line(img, 6, static_cast<int>(y) - 1, 26, static_cast<int>(y) - 1, scaled(iron, 1.4));
         for (int t = 0; t < 6; ++t) {
             const double x = 7 + t * 3.6;
@@ -72,7 +72,7 @@ void rune(Image& img, int phase) {
             const double a = k * std::numbers::pi / 4 + 0.3;
             const Point base = {c.x + 10 * std::cos(a), c.y + 10 * std::sin(a)};
             const Point tip = {c.x + 12.5 * std::cos(a), c.y + 12.5 * std::sin(a) - 1};
-            thickLine(img, base, tip, 2.2, hot);
+            thick_line(img, base, tip, 2.2, hot);
             img.set(static_cast<int>(tip.x), static_cast<int>(tip.y), hex(0xFFE678));
         }
     ring(img, c, 9.5, 12, scaled(glow, 0.6));
@@ -81,16 +81,16 @@ void rune(Image& img, int phase) {
     for (int k = 0; k < 5; ++k) {
         const double a = -std::numbers::pi / 2 + k * 4 * std::numbers::pi / 5;
         const double b = a + 4 * std::numbers::pi / 5;
-        thickLine(img, {c.x + 9.5 * std::cos(a), c.y + 9.5 * std::sin(a)},
-                  {c.x + 9.5 * std::cos(b), c.y + 9.5 * std::sin(b)}, 1.0, star);
+        thick_line(img, {c.x + 9.5 * std::cos(a), c.y + 9.5 * std::sin(a)},
+                   {c.x + 9.5 * std::cos(b), c.y + 9.5 * std::sin(b)}, 1.0, star);
     }
     // The skull at the heart of the rune.
     const Rgb bone = mixed(hex(0x8C7896), hex(0xFFF5E6), p);
     disc(img, {16, 15}, 4.2, bone);
-    img.fillRect(14, 18, 5, 3, bone);
+    img.fill_rect(14, 18, 5, 3, bone);
     const Rgb eye = phase == 2 ? hot : hex(0x1E0A24);
-    img.fillRect(14, 14, 2, 2, eye);
-    img.fillRect(17, 14, 2, 2, eye);
+    img.fill_rect(14, 14, 2, 2, eye);
+    img.fill_rect(17, 14, 2, 2, eye);
     img.set(16, 17, hex(0x1E0A24));
     img.set(15, 20, hex(0x1E0A24));
     img.set(17, 20, hex(0x1E0A24));
@@ -98,7 +98,7 @@ void rune(Image& img, int phase) {
 
 // Stripes of amber and soot round the frame's edge, two pixels wide, that
 // move on by one step in each phase.
-void warningFrame(Image& img, int phase) {
+void warning_frame(Image& img, int phase) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const int edge = std::min({x, y, 31 - x, 31 - y});
@@ -112,20 +112,20 @@ void warningFrame(Image& img, int phase) {
 
 }  // namespace
 
-void addTraps(Catalogue& out) {
-    Image sheet(128, 128, kRedKey);
+void add_traps(Catalogue& out) {
+    Image sheet(128, 128, kKeyRed);
     for (int phase = 0; phase < 4; ++phase) {
-        Image cell[3] = {Image(32, 32, kRedKey), Image(32, 32, kRedKey), Image(32, 32, kRedKey)};
+        Image cell[3] = {Image(32, 32, kKeyRed), Image(32, 32, kKeyRed), Image(32, 32, kKeyRed)};
         spikes(cell[0], phase);
         jaws(cell[1], phase);
         rune(cell[2], phase);
         for (int kind = 1; kind <= 3; ++kind) {
-            outline(cell[kind - 1], kRedKey, kInk);
-            warningFrame(cell[kind - 1], phase);
+            outline(cell[kind - 1], kKeyRed, kInk);
+            warning_frame(cell[kind - 1], phase);
             sheet.draw(cell[kind - 1], 32 * kind, 32 * phase);
         }
     }
-    out.add("sprites/trap.png", sheet, kRedKey);
+    out.add("sprites/trap.png", sheet, kKeyRed);
 }
 
 }  // namespace zv::art

@@ -24,8 +24,8 @@ class LittleEndian {
 
 }  // namespace
 
-void writeWav(const std::vector<std::int16_t>& samples, int rate,
-              const std::filesystem::path& file) {
+void write_wav(const std::vector<std::int16_t>& samples, int rate,
+               const std::filesystem::path& file) {
     std::ofstream out(file, std::ios::binary);
     if (!out) throw std::runtime_error("cannot write " + file.string());
     const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);

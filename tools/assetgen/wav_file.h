@@ -1,3 +1,4 @@
+// The writer of the generator's WAVE files.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +8,7 @@
 namespace zv::art {
 
 // Writes 16-bit PCM mono samples as a RIFF WAVE file.
-void writeWav(const std::vector<std::int16_t>& samples, int rate,
-              const std::filesystem::path& file);
+void write_wav(const std::vector<std::int16_t>& samples, int rate,
+               const std::filesystem::path& file);
 
 }  // namespace zv::art

@@ -85,7 +85,7 @@ struct Look {
     Rgb beard;
 };
 
-Palette bodyPalette(Look look) {
+Palette body_palette(Look look) {
     return {{'s', look.skin},
             {'S', scaled(look.skin, 0.82)},
             {'e', hex(0x281E28)},
@@ -98,17 +98,17 @@ Palette bodyPalette(Look look) {
 }
 
 Image body(Look look) {
-    Image img(32, 32, kRedKey);
-    stamp(img, 0, 0, kBody, bodyPalette(look));
-    outline(img, kRedKey, wizard::kInk);
+    Image img(32, 32, kKeyRed);
+    stamp(img, 0, 0, kBody, body_palette(look));
+    outline(img, kKeyRed, wizard::kInk);
     return img;
 }
 
 // The body under the stone-skin spell: grey stone with cracks, and a shell of
 // rough stone round the whole figure, so the robe, hat and staff drawn over it
 // stand inside the stone.
-Image stoneBody() {
-    Image img(32, 32, kRedKey);
+Image stone_body() {
+    Image img(32, 32, kKeyRed);
     const Rgb rock = hex(0xC3C8CD);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
@@ -118,11 +118,11 @@ Image stoneBody() {
             if (d <= 1.0 && d >= 0.5)
                 img.set(x, y, scaled(rock, 0.8 + 0.25 * noise(x / 2, y / 2, 5)));
         }
-    img.drawKeyed(body({hex(0xA8A8A0), hex(0xC8C8C0)}), 0, 0, kRedKey);
+    img.draw_keyed(body({hex(0xA8A8A0), hex(0xC8C8C0)}), 0, 0, kKeyRed);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const Rgb c = img.at(x, y);
-            if (c == kRedKey || c == wizard::kInk) continue;
+            if (c == kKeyRed || c == wizard::kInk) continue;
             img.set(x, y, scaled(c, 0.9 + 0.2 * noise(x, y, 7)));
         }
     const Rgb crack = hex(0x46463F);
@@ -140,12 +140,12 @@ Image stoneBody() {
                                {8, 28},
                                {23, 4}})
         img.set(x, y, crack);
-    outline(img, kRedKey, wizard::kInk);
+    outline(img, kKeyRed, wizard::kInk);
     return img;
 }
 
 Image fallen() {
-    Image img(32, 32, kRedKey);
+    Image img(32, 32, kKeyRed);
     const Ramp robe = ramp(hex(0x8C8296));
     const Ramp hat = ramp(hex(0x5A5070));
     stamp(img, 0, 0, kFallen,
@@ -165,13 +165,13 @@ Image fallen() {
            {'q', hex(0x7A5632)},
            {'g', hex(0xD2E6F0)},
            {'G', hex(0xF5FAFF)}});
-    outline(img, kRedKey, wizard::kInk);
+    outline(img, kKeyRed, wizard::kInk);
     return img;
 }
 
 }  // namespace
 
-void addWizardBodies(Catalogue& out) {
+void add_wizard_bodies(Catalogue& out) {
     const Look kLooks[] = {
         {wizard::kSkin, hex(0xECE8E0)},  // the wizard of the game
         {hex(0x8C5A3C), hex(0xE6E2DA)},  // the rest are spare looks
@@ -182,9 +182,9 @@ void addWizardBodies(Catalogue& out) {
     };
     int k = 0;
     for (const Look& look : kLooks)
-        out.add("sprites/aniOmino_" + std::to_string(k++) + ".png", body(look), kRedKey);
-    out.add("sprites/aniOmino_6.png", fallen(), kRedKey);
-    out.add("sprites/aniOmino_7.png", stoneBody(), kRedKey);
+        out.add("sprites/aniOmino_" + std::to_string(k++) + ".png", body(look), kKeyRed);
+    out.add("sprites/aniOmino_6.png", fallen(), kKeyRed);
+    out.add("sprites/aniOmino_7.png", stone_body(), kKeyRed);
 }
 
 }  // namespace zv::art

@@ -1,3 +1,4 @@
+// Where the four layers of a wizard meet on its cell.
 #pragma once
 
 #include "image.h"

@@ -1,7 +1,7 @@
 // What must hold of a battle after every input, whatever the input was: the
-// wizards and the occupant grid agree, the selection is single, every field is
-// a value of its kind, the terrain is as the level setup left it, the timers
-// that never stop are running, and the event log runs forward in time.
+// wizards and the occupant grid agree, the selection is single, no wizard has
+// movement points below 0, every field is a value of its kind, the terrain is as the level setup
+// left it, the timers that never stop are running, and the event log runs forward in time.
 #pragma once
 
 #include <string>

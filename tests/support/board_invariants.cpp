@@ -1,4 +1,4 @@
-#include "random_play/board_invariants.h"
+#include "support/board_invariants.h"
 
 #include <cmath>
 #include <sstream>
@@ -70,6 +70,7 @@ void check_occupants(Report& r, const Battle& b) {
         }
     for (int slot = 1; slot <= kLastWizard; ++slot) {
         const mago& w = b.maghi[slot];
+        if (w.MV < 0) r.add("wizard ", slot, " has movement points below 0: ", w.MV);
         if (cells_of[slot] > 1) r.add("wizard ", slot, " is named by ", cells_of[slot], " cells");
         if (!w.vivo) continue;
         if (!whole_in(w.POSX, 0, kGridSize - 1) || !whole_in(w.POSY, 0, kGridSize - 1))
