@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Two builds of one commit make the same .deb to the byte: each in a fresh clone
-# in a folder of its own (of another length), at another moment, under another
-# umask, without the compiler cache. When the packages differ, diffoscope says
-# where, in OUTPUT_DIR/diffoscope.txt.
+# in a folder of its own (of another length), at another moment, built under
+# another umask, without the compiler cache. cpack gives the .deb's own three
+# members the permissions of its umask, so both are packed under 022. When the
+# packages differ, diffoscope says where, in OUTPUT_DIR/diffoscope.txt.
 # Usage: reproducible.sh OUTPUT_DIR [COMMIT]   (COMMIT: HEAD when left out)
 set -euo pipefail
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,7 +21,7 @@ build() {
     cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_TESTS=OFF \
         "-DZV_MAINTAINER=$maintainer" >"$tree.log" 2>&1
     cmake --build "$tree/build" -j "$(nproc)" --target zorvalis >>"$tree.log" 2>&1
-    (cd "$tree/build" && cpack -G DEB) >>"$tree.log" 2>&1
+    (cd "$tree/build" && umask 022 && cpack -G DEB) >>"$tree.log" 2>&1
 }
 
 (umask 022 && build "$out/a")
