@@ -77,7 +77,7 @@ class Watched {
     QuietPlatform platform;
     Program program{platform};
     std::optional<test::Terrain> terrain;  // as the level setup left it
-    std::string fault;  // the first fault seen
+    std::string fault;                     // the first fault seen
     int stray_aims = 0;
     int commands = 0;
 

@@ -33,9 +33,10 @@ Options options(const Outcome& o) {
 }
 
 TEST(CommandLine, EveryOptionLandsInItsField) {
-    const Options o = options(
-        parse({"--seed", "42", "--scale", "1.75", "--record", "r.zvs", "--dump-on-exit", "d.json",
-               "--replay", "p.zvs", "--computer", "2", "--fullscreen", "--language", "en", "--match", "--level", "3"}));
+    const Options o =
+        options(parse({"--seed", "42", "--scale", "1.75", "--record", "r.zvs", "--dump-on-exit",
+                       "d.json", "--replay", "p.zvs", "--computer", "2", "--fullscreen",
+                       "--language", "en", "--match", "--level", "3"}));
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.scale, 1.75);
     EXPECT_TRUE(o.full_screen);

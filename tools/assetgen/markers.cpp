@@ -28,7 +28,7 @@ enum class Stroke { Solid, Dashed };
 constexpr int kDashes = 10;
 
 void ellipse_ring(Image& img, Point c, double rx, double ry, double width, Rgb colour,
-                 Stroke stroke = Stroke::Solid) {
+                  Stroke stroke = Stroke::Solid) {
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) {
             const double u = (x + 0.5 - c.x) / rx;
@@ -86,7 +86,7 @@ Image selected_disc(Rgb team, Stroke stroke, int phase) {
     Image img(32, 32, kKeyWhite);
     if (phase == 0) {
         team_disc(img, hex(0xFFF5B4), mixed(team, hex(0xFFFFFF), 0.45),
-                 mixed(team, hex(0xFFFFFF), 0.3), stroke);
+                  mixed(team, hex(0xFFFFFF), 0.3), stroke);
         brackets(img, hex(0xFFE650));
     } else {
         team_disc(img, team, scaled(team, 0.55), scaled(team, 0.4), stroke);

@@ -19,8 +19,8 @@
 #include "qt/startup_checks.h"
 #include "qt/startup_trace.h"
 #include "qt/widget_kit.h"
-#include "session/session_files.h"
 #include "qt/window_keys.h"
+#include "session/session_files.h"
 
 namespace {
 
@@ -75,8 +75,7 @@ int play(int argc, char** argv) {
     zv::SessionSetup setup;
     setup.replay = std::move(files.replay);
     if (options.computer)
-        setup.opponent =
-            std::make_unique<zv::computer::Computer>(*options.computer, options.level);
+        setup.opponent = std::make_unique<zv::computer::Computer>(*options.computer, options.level);
     if (files.record) setup.record = &files.record->stream();
     setup.record_name = options.record;
     setup.dump_on_exit = options.dump_on_exit;
