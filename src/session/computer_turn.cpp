@@ -10,6 +10,8 @@ void ComputerTurn::begin(const Program& program, int64_t now) {
 }
 
 std::optional<Command> ComputerTurn::next(const Program& program) {
+    // The match ended while the clock ran up to this command.
+    if (program.match.over()) return std::nullopt;
     auto c = player_.next(program.battle);
     if (c) c->time = due_;
     due_ += pace_;
