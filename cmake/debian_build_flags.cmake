@@ -3,10 +3,12 @@
 # checks, a read-only relocation table bound at start-up, and the source folder
 # mapped to "." in what the compiler writes. The optimisation level of the build
 # type stays in force (it comes after them on the command line); a Debug build
-# keeps its own flags, since fortified functions need optimisation.
+# keeps its own flags, since fortified functions need optimisation, and so does
+# the browser page, whose WebAssembly has no stack protector to link.
 option(ZV_DEBIAN_FLAGS "Build with Debian's hardening flags (dpkg-buildflags)" ON)
 find_program(ZV_DPKG_BUILDFLAGS dpkg-buildflags)
-if(ZV_DEBIAN_FLAGS AND NOT ZV_SANITIZE AND NOT ZV_FUZZ AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+if(ZV_DEBIAN_FLAGS AND NOT ZV_SANITIZE AND NOT ZV_FUZZ AND NOT ZV_WEB
+   AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     if(NOT ZV_DPKG_BUILDFLAGS)
         message(FATAL_ERROR "dpkg-buildflags (package dpkg-dev) is missing; "
             "-DZV_DEBIAN_FLAGS=OFF builds without Debian's flags")

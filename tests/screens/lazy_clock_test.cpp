@@ -25,8 +25,8 @@ class ListeningPlatform : public Unwatched<RasterPlatform> {
     std::vector<std::pair<int64_t, std::string>> heard;
 };
 
-struct Battleground {
-    Battleground() {
+struct LazyBattle {
+    LazyBattle() {
         give_sheets_pictures(platform);
         program.frames.set_painting(Painting::WhenChanged);
         program.start(31337);
@@ -40,7 +40,7 @@ struct Battleground {
     Program program{platform};
 };
 
-void expect_same_sight(Battleground& lazy, Battleground& ticking, int64_t t) {
+void expect_same_sight(LazyBattle& lazy, LazyBattle& ticking, int64_t t) {
     for (int k = 0; k < kSurfaceCount; ++k) {
         const auto s = static_cast<Surface>(k);
         ASSERT_TRUE(lazy.platform.surface(s).pixels == ticking.platform.surface(s).pixels)
@@ -55,7 +55,7 @@ constexpr int64_t kLookAhead = 1000;
 class LazyClock : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(LazyClock, ShowsWhatAClockWakingForEveryTimerShows) {
-    Battleground ticking, lazy;
+    LazyBattle ticking, lazy;
     std::mt19937 pick(GetParam());
     auto roll = [&pick](int n) { return static_cast<int>(pick() % static_cast<unsigned>(n)); };
     auto wake = lazy.program.next_change(kLookAhead);
@@ -93,7 +93,7 @@ TEST_P(LazyClock, ShowsWhatAClockWakingForEveryTimerShows) {
 INSTANTIATE_TEST_SUITE_P(RandomBattles, LazyClock, ::testing::Values(1u, 2u, 3u));
 
 TEST(LazyWake, ABattleAtRestWakesForTheBlinkAlone) {
-    Battleground rest;
+    LazyBattle rest;
     int64_t t = 0;
     std::vector<int64_t> wakes;
     while (t < 10'000) {
@@ -109,7 +109,7 @@ TEST(LazyWake, ABattleAtRestWakesForTheBlinkAlone) {
 }
 
 TEST(LazyWake, NothingIsDueOnceTheBattleScreenIsGone) {
-    Battleground gone;
+    LazyBattle gone;
     gone.program.close(Window::Livello);
     EXPECT_EQ(gone.program.next_change(kLookAhead), std::nullopt);
 }
