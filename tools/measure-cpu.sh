@@ -17,6 +17,7 @@
 #   --scale N    the window at scale N (1, 1.25, 1.5 ... 8) on a 3840 x 2160 screen
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tests/support/xvfb.sh
 
 selected=0
 reference=0
@@ -70,17 +71,8 @@ wizard_one_pixel() {
 
 one_run() {
     local stats=$work/frames.$1
-    Xvfb -displayfd 3 -screen 0 "$([ -n "$scale" ] && echo 3840x2160x24 || echo 1024x768x24)" -nolisten tcp 3>"$work/display" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local display=""
-    for _ in $(seq 100); do
-        display=$(tr -dc 0-9 <"$work/display")
-        [ -n "$display" ] && break
-        sleep 0.1
-    done
-    [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$display"
+    launch_xvfb "$work" "$([ -n "$scale" ] && echo 3840x2160x24 || echo 1024x768x24)" ||
+        { echo "Xvfb did not start" >&2; exit 1; }
 
     local started
     started=$(now_ms)
