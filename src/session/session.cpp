@@ -30,7 +30,7 @@ void Session::start(std::optional<uint64_t> seed) {
     }
     // The match rules from the start (always against the computer); a replay
     // holds its own `match`.
-    if ((setup_.match || setup_.opponent) && !replay_) run(Command::match(), Source::player);
+    if ((setup_.match || setup_.opponent) && !replay_) run(Command::match(), Source::session);
     // Team 1 plays first: the computer opens the battle when it commands it.
     if (setup_.opponent && setup_.opponent->team() == 1 && !replay_) begin_turn(*setup_.opponent);
 }

@@ -20,8 +20,9 @@
 
 namespace zv {
 
-// Where a command came from.
-enum class Source { player, replay, computer };
+// Where a command came from: the session itself gives the `match` that turns
+// the match rules on at the start.
+enum class Source { player, replay, computer, session };
 
 struct SessionSetup {
     // Played back at its times; the battle starts from its seed, and the

@@ -215,8 +215,11 @@ TEST(Opponent, PlaysItsTurnAfterThePlayersPassAndHoldsThePlayerOff) {
     EXPECT_FALSE(s.computer_playing());
     EXPECT_EQ(s.program().battle.turno, 2);
     EXPECT_GT(sources.size(), 5u);
-    // The match rules that the computer always plays by, and the player's pass.
-    EXPECT_EQ(std::count(sources.begin(), sources.end(), Source::player), 2);
+    // The match rules that the computer always plays by, turned on by the
+    // session, and the player's one input, the pass.
+    EXPECT_EQ(sources.front(), Source::session);
+    EXPECT_EQ(std::count(sources.begin(), sources.end(), Source::session), 1);
+    EXPECT_EQ(std::count(sources.begin(), sources.end(), Source::player), 1);
     EXPECT_TRUE(s.program().match.on);
     EXPECT_TRUE(s.submit(Command::press(208, 112), t));
 
