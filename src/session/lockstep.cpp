@@ -1,0 +1,155 @@
+#include "session/lockstep.h"
+
+#include "dump/state_hash.h"
+#include "interaction/board_click.h"
+
+namespace zv {
+namespace {
+
+std::pair<bool, std::string> pointer(const Program& p) {
+    return {p.battle.screen.pointer_custom, p.battle.screen.pointer_file};
+}
+
+// A press that would make a wizard of another team than `team` the current one.
+bool selects_other_team(const Battle& b, const Command& c, int team) {
+    if (c.kind != CommandKind::press) return false;
+    const Cell cell = cell_at(c.x, c.y);
+    if (!on_shown_board(cell) || b.occupante(cell.c, cell.r) == 0) return false;
+    const mago& k = b.on_cell(cell.c, cell.r);
+    const mago& s = b.maghi[Battle::roster_slot(b.indice)];
+    if (!k.vivo || k.SELEZIONATO || s.mod_spinta || s.attacco_fisico || s.attacco_magico)
+        return false;
+    return k.GIOCATORE != team;
+}
+
+}  // namespace
+
+Lockstep::Lockstep(Dispatcher& dispatcher, int team, std::function<void(const std::string&)> send)
+    : dispatcher_(dispatcher), team_(team), send_(std::move(send)) {
+    dispatcher_.before_each([this](const Command& c) { before(c); });
+    dispatcher_.after_each([this](const Command& c) { after(c); });
+}
+
+void Lockstep::connected() {
+    send(PeerHello{static_cast<int64_t>(history_.size())});
+}
+
+std::optional<int64_t> Lockstep::horizon() const {
+    if (our_turn()) return std::nullopt;
+    return peer_time_;
+}
+
+void Lockstep::tick(int64_t now) {
+    if (!our_turn() || now - news_sent_ < kClockNewsMs) return;
+    news_sent_ = now;
+    send(PeerClock{now});
+}
+
+void Lockstep::before(const Command&) {
+    pointer_before_ = pointer(dispatcher_.program());
+}
+
+void Lockstep::after(const Command& c) {
+    const uint64_t hash = state_hash(dispatcher_.program());
+    const Cell at = cell_at(c.x, c.y);
+    const std::pair cell{at.c, at.r};
+    if (applying_) {
+        // The peer kept this hover, as its recording did: both sides' recordings agree.
+        if (c.kind == CommandKind::hover) hover_cell_ = cell;
+        history_.push_back({applying_->team, hash, c});
+        if (passes_turn(c)) side_ = 3 - side_;
+        send(PeerHash{static_cast<int64_t>(history_.size()), hash});
+        if (hash != applying_->hash) found_mismatch(static_cast<int64_t>(history_.size()));
+        return;
+    }
+    // The window's closing ends this side's game only: the peer waits for it.
+    if (c.kind == CommandKind::close || !our_turn()) return;
+    if (c.kind == CommandKind::hover) {
+        if (cell == hover_cell_ && pointer(dispatcher_.program()) == pointer_before_) return;
+        hover_cell_ = cell;
+    }
+    history_.push_back({team_, hash, c});
+    send(PeerCommand{static_cast<int64_t>(history_.size()), team_, hash, c});
+    news_sent_ = c.time;
+    if (passes_turn(c)) side_ = 3 - side_;
+}
+
+std::optional<std::string> Lockstep::receive(std::string_view text) {
+    auto read = read_peer_message(text);
+    if (auto* error = std::get_if<std::string>(&read)) return *error;
+    if (mismatch_) return std::nullopt;
+    const PeerMessage& m = std::get<PeerMessage>(read);
+    if (const auto* s = std::get_if<PeerSeed>(&m)) {
+        if (seed_)
+            return s->seed == *seed_ ? std::nullopt
+                                     : std::optional<std::string>("a different seed");
+        seed_ = s->seed;
+        if (start) start(s->seed);
+        return std::nullopt;
+    }
+    if (const auto* h = std::get_if<PeerHello>(&m)) {
+        answer_hello(h->have);
+        return std::nullopt;
+    }
+    if (!seed_) return std::nullopt;  // the seed is on its way: the command comes again
+    if (const auto* c = std::get_if<PeerCommand>(&m)) return apply(*c);
+    if (const auto* h = std::get_if<PeerHash>(&m)) {
+        if (h->number > static_cast<int64_t>(history_.size()))
+            return std::string("a fingerprint for a command not run");
+        if (history_[static_cast<size_t>(h->number - 1)].hash != h->hash) found_mismatch(h->number);
+        return std::nullopt;
+    }
+    const int64_t t = std::get<PeerClock>(m).time;
+    if (our_turn()) return std::nullopt;
+    if (t < peer_time_) return std::string("a time earlier than the last");
+    peer_time_ = t;
+    return std::nullopt;
+}
+
+std::optional<std::string> Lockstep::refusal(const PeerCommand& m) const {
+    if (m.team != side_) return std::string("a command out of turn");
+    if (m.command.time < peer_time_ || m.command.time < dispatcher_.now())
+        return std::string("a time earlier than the last");
+    if (selects_other_team(dispatcher_.program().battle, m.command, m.team))
+        return std::string("a command for the other side's wizards");
+    return std::nullopt;
+}
+
+std::optional<std::string> Lockstep::apply(const PeerCommand& m) {
+    const auto have = static_cast<int64_t>(history_.size());
+    if (m.number <= have) return std::nullopt;  // sent again: already run
+    if (m.number > have + 1) {
+        // One went missing on the way: ask once for the rest.
+        if (asked_for_ != have) send(PeerHello{have});
+        asked_for_ = have;
+        return std::nullopt;
+    }
+    if (auto why = refusal(m)) return why;
+    peer_time_ = m.command.time;
+    applying_ = m;
+    dispatcher_.run(m.command);
+    applying_.reset();
+    return std::nullopt;
+}
+
+void Lockstep::answer_hello(int64_t have) {
+    if (seed_) send(PeerSeed{*seed_});
+    const auto mine = static_cast<int64_t>(history_.size());
+    if (have > mine) {
+        send(PeerHello{mine});
+        return;
+    }
+    for (int64_t n = have + 1; n <= mine; ++n) {
+        const Entry& e = history_[static_cast<size_t>(n - 1)];
+        send(PeerCommand{n, e.team, e.hash, e.command});
+    }
+    if (our_turn()) send(PeerClock{dispatcher_.now()});
+}
+
+void Lockstep::found_mismatch(int64_t number) {
+    if (mismatch_) return;
+    mismatch_ = number;
+    if (on_mismatch) on_mismatch(number);
+}
+
+}  // namespace zv

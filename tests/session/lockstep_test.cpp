@@ -1,0 +1,170 @@
+#include "session/lockstep.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <sstream>
+
+#include "computer/computer.h"
+#include "dump/state_hash.h"
+#include "platform/quiet_platform.h"
+#include "session/computer_turn.h"
+#include "session/recording.h"
+
+namespace zv {
+namespace {
+
+// One game of an online match, its team played by the computer, on a clock
+// that follows the lockstep: it runs while this side plays and holds at the
+// peer's news otherwise.
+struct Side {
+    Side(int team, std::deque<std::pair<int64_t, std::string>>& outbox, const int64_t& now)
+        : lockstep(dispatcher, team,
+                   [&outbox, &now](const std::string& m) { outbox.emplace_back(now, m); }),
+          player(team),
+          turn(dispatcher, player) {
+        lockstep.start = [this](uint64_t seed) { begin(seed); };
+    }
+
+    void begin(uint64_t seed) {
+        program.start(seed);
+        recorder = std::make_unique<Recorder>(dispatcher, recording, seed);
+    }
+
+    void step(int64_t dt) {
+        if (!lockstep.started()) return;
+        clock = std::max(clock + dt, program.battle.timers.now());
+        if (const auto limit = lockstep.horizon()) clock = std::min(clock, *limit);
+        clock = std::max(clock, program.battle.timers.now());
+        program.advance_to(clock);
+        if (lockstep.our_turn() && !turn.playing()) turn.begin(clock);
+        if (lockstep.our_turn() && turn.playing() && clock >= turn.due()) turn.step(clock);
+        lockstep.tick(clock);
+    }
+
+    QuietPlatform platform;
+    Program program{platform};
+    Dispatcher dispatcher{program};
+    std::ostringstream recording;
+    std::unique_ptr<Recorder> recorder;
+    Lockstep lockstep;
+    computer::Computer player;
+    computer::ComputerTurn turn;
+    int64_t clock = 0;
+};
+
+int passes(const Lockstep& l) {
+    int n = 0;
+    for (const auto& e : l.history()) n += passes_turn(e.command);
+    return n;
+}
+
+// A host and a guest joined by a link that delays every message by `latency`
+// ms of real time, delivered in order, as the broker does.
+struct Match {
+    explicit Match(int64_t latency_ms = 150) : latency(latency_ms) {
+        host->lockstep.set_seed(31);
+        host->begin(31);
+        guest->lockstep.connected();
+    }
+
+    void deliver(std::deque<std::pair<int64_t, std::string>>& box, Side& to) {
+        while (!box.empty() && box.front().first + latency <= now) {
+            const std::string m = box.front().second;
+            box.pop_front();
+            if (auto why = to.lockstep.receive(m)) refusals.push_back(*why);
+        }
+    }
+
+    // Plays until the host has seen `turns` turn passes, or the match stops.
+    void play(int turns, int64_t limit_ms = 2'000'000) {
+        while (passes(host->lockstep) < turns && now < limit_ms && !host->lockstep.mismatch() &&
+               !guest->lockstep.mismatch())
+            tick();
+    }
+    void tick() {
+        now += 10;
+        deliver(to_guest, *guest);
+        deliver(to_host, *host);
+        host->step(10);
+        guest->step(10);
+    }
+    // Lets every message in flight arrive.
+    void settle() {
+        for (int i = 0; i < 100; ++i) {
+            now += 10;
+            deliver(to_guest, *guest);
+            deliver(to_host, *host);
+        }
+    }
+
+    int64_t latency;
+    int64_t now = 0;
+    std::deque<std::pair<int64_t, std::string>> to_guest, to_host;
+    std::unique_ptr<Side> host = std::make_unique<Side>(1, to_guest, now);
+    std::unique_ptr<Side> guest = std::make_unique<Side>(2, to_host, now);
+    std::vector<std::string> refusals;
+};
+
+// The two recordings hold the same battle, and playing one again gives the
+// state both sides had after the last command.
+void expect_same_battle(Match& m) {
+    m.settle();
+    const auto& a = m.host->lockstep.history();
+    const auto& b = m.guest->lockstep.history();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].hash, b[i].hash) << "command " << i + 1;
+    EXPECT_EQ(m.host->recording.str(), m.guest->recording.str());
+    std::istringstream in(m.host->recording.str());
+    auto recording = std::get<Recording>(read_recording(in));
+    QuietPlatform platform;
+    Program program(platform);
+    program.start(recording.seed);
+    Dispatcher dispatcher(program);
+    Replay replay(dispatcher, recording);
+    replay.run_due(recording.end);
+    EXPECT_EQ(state_hash(program), a.back().hash);
+}
+
+TEST(Lockstep, TwoComputersPlayTenTurnsOverASlowLinkAndAgreeThroughout) {
+    Match m(150);
+    m.play(10);
+    EXPECT_GE(passes(m.host->lockstep), 10);
+    EXPECT_FALSE(m.host->lockstep.mismatch());
+    EXPECT_FALSE(m.guest->lockstep.mismatch());
+    EXPECT_TRUE(m.refusals.empty()) << m.refusals.front();
+    expect_same_battle(m);
+    // Both teams' inputs are in it.
+    int by_team[3] = {0, 0, 0};
+    for (const auto& e : m.host->lockstep.history()) ++by_team[e.team];
+    EXPECT_GT(by_team[1], 10);
+    EXPECT_GT(by_team[2], 10);
+}
+
+// One field changed on one side just before a command runs there: both
+// sides stop at that very command.
+TEST(Lockstep, AStateChangedOnOneSideIsCaughtAtThatCommandOnBoth) {
+    for (const int corrupted_team : {1, 2}) {
+        for (const size_t at : {size_t{3}, size_t{40}}) {
+            Match m(50);
+            Side& bad = corrupted_team == 1 ? *m.host : *m.guest;
+            auto* program = &bad.program;
+            auto* lockstep = &bad.lockstep;
+            size_t seen = 0;
+            bad.dispatcher.before_each([&seen, at, program, lockstep](const Command&) {
+                if (lockstep->history().size() + 1 == at && seen++ == 0)
+                    program->battle.maghi[2].corpo += 1;
+            });
+            m.play(30);
+            m.settle();
+            ASSERT_TRUE(m.host->lockstep.mismatch()) << corrupted_team << " " << at;
+            EXPECT_EQ(*m.host->lockstep.mismatch(), static_cast<int64_t>(at));
+            ASSERT_TRUE(m.guest->lockstep.mismatch());
+            EXPECT_EQ(*m.guest->lockstep.mismatch(), static_cast<int64_t>(at));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zv
