@@ -94,8 +94,8 @@ std::optional<std::string> Lockstep::receive(std::string_view text) {
     if (!seed_) return std::nullopt;  // the seed is on its way: the command comes again
     if (const auto* c = std::get_if<PeerCommand>(&m)) return apply(*c);
     if (const auto* h = std::get_if<PeerHash>(&m)) {
-        if (h->number > static_cast<int64_t>(history_.size()))
-            return std::string("a fingerprint for a command not run");
+        // The peer ran a command that has not reached this side yet.
+        if (h->number > static_cast<int64_t>(history_.size())) return ask_for_the_rest();
         if (history_[static_cast<size_t>(h->number - 1)].hash != h->hash) found_mismatch(h->number);
         return std::nullopt;
     }
@@ -118,17 +118,20 @@ std::optional<std::string> Lockstep::refusal(const PeerCommand& m) const {
 std::optional<std::string> Lockstep::apply(const PeerCommand& m) {
     const auto have = static_cast<int64_t>(history_.size());
     if (m.number <= have) return std::nullopt;  // sent again: already run
-    if (m.number > have + 1) {
-        // One went missing on the way: ask once for the rest.
-        if (asked_for_ != have) send(PeerHello{have});
-        asked_for_ = have;
-        return std::nullopt;
-    }
+    if (m.number > have + 1) return ask_for_the_rest();
     if (auto why = refusal(m)) return why;
     peer_time_ = m.command.time;
     applying_ = m;
     dispatcher_.run(m.command);
     applying_.reset();
+    return std::nullopt;
+}
+
+std::optional<std::string> Lockstep::ask_for_the_rest() {
+    // Some went missing on the way: ask once for what follows the last one run.
+    const auto have = static_cast<int64_t>(history_.size());
+    if (asked_for_ != have) send(PeerHello{have});
+    asked_for_ = have;
     return std::nullopt;
 }
 

@@ -64,6 +64,7 @@ class Lockstep {
     void after(const Command& c);
     std::optional<std::string> apply(const PeerCommand& m);
     std::optional<std::string> refusal(const PeerCommand& m) const;
+    std::optional<std::string> ask_for_the_rest();
     void answer_hello(int64_t have);
     void found_mismatch(int64_t number);
     void send(const PeerMessage& m) { send_(peer_message_text(m)); }

@@ -85,10 +85,20 @@ struct Match {
     }
     void tick() {
         now += 10;
-        deliver(to_guest, *guest);
+        if (guest) deliver(to_guest, *guest);
         deliver(to_host, *host);
         host->step(10);
-        guest->step(10);
+        if (guest) guest->step(10);
+    }
+    // The guest's game ends at once, whatever it was doing; what it had
+    // published still reaches the host.
+    void kill_guest() {
+        guest.reset();
+        to_guest.clear();
+    }
+    void restart_guest() {
+        guest = std::make_unique<Side>(2, to_host, now);
+        guest->lockstep.connected();
     }
     // Lets every message in flight arrive.
     void settle() {
@@ -140,6 +150,80 @@ TEST(Lockstep, TwoComputersPlayTenTurnsOverASlowLinkAndAgreeThroughout) {
     for (const auto& e : m.host->lockstep.history()) ++by_team[e.team];
     EXPECT_GT(by_team[1], 10);
     EXPECT_GT(by_team[2], 10);
+}
+
+// The guest's game is killed in the middle of its turn and started again: it
+// asks for the match, catches up at full speed, and the match goes on.
+TEST(Lockstep, AGuestStartedAgainCatchesUpAndTheMatchGoesOn) {
+    Match m(150);
+    m.play(3);
+    // Two commands into the guest's turn.
+    auto mid_turn = [&m] {
+        const auto& h = m.guest->lockstep.history();
+        return m.guest->lockstep.side_to_play() == 2 && h.size() >= 2 && h.back().team == 2 &&
+               h[h.size() - 2].team == 2;
+    };
+    while (!mid_turn()) m.tick();
+    const size_t before = m.host->lockstep.history().size();
+    m.kill_guest();
+    for (int i = 0; i < 300; ++i) m.tick();  // the host waits: its clock holds
+    EXPECT_EQ(m.host->lockstep.side_to_play(), 2);
+    EXPECT_LE(m.host->program.battle.timers.now(),
+              m.host->lockstep.history().back().command.time + kClockNewsMs + 150);
+    m.restart_guest();
+    m.play(12);
+    EXPECT_GE(passes(m.host->lockstep), 12);
+    EXPECT_GT(m.host->lockstep.history().size(), before);
+    EXPECT_FALSE(m.host->lockstep.mismatch());
+    EXPECT_TRUE(m.refusals.empty()) << m.refusals.front();
+    expect_same_battle(m);
+}
+
+// A peer that holds the secret but breaks the rules: each message is refused
+// with a reason and changes nothing; a lawful one after them is run.
+TEST(Lockstep, AMessageAgainstTheRulesIsRefusedAndChangesNothing) {
+    std::deque<std::pair<int64_t, std::string>> sent;
+    const int64_t now = 0;
+    Side host(1, sent, now);
+    host.lockstep.set_seed(31);
+    host.begin(31);
+    host.dispatcher.run([] {
+        Command c = Command::click(*find_element_by_caption(Window::Livello, "Passa turno"));
+        c.time = 500;
+        return c;
+    }());
+    ASSERT_EQ(host.lockstep.side_to_play(), 2);
+    // A cell of each team's first living wizard, as a press there.
+    auto press_on = [&](int team) {
+        const Battle& b = host.program.battle;
+        for (int c = 1; c <= kShownColumns; ++c)
+            for (int r = 1; r <= kShownRows; ++r)
+                if (b.occupante(c, r) != 0 && b.on_cell(c, r).GIOCATORE == team &&
+                    b.on_cell(c, r).vivo)
+                    return "press " + std::to_string((c - 1) * 32 + 16) + " " +
+                           std::to_string((r - 1) * 32 + 16);
+        return std::string();
+    };
+    const std::string sum = " 0000000000000000 ";
+    const uint64_t hash = state_hash(host.program);
+    for (const std::string& m : {
+             "cmd 2 600 2" + sum + "press 481 10",  // off the board
+             "cmd 2 600 1" + sum + "press 10 10",   // team 1 is not to play
+             "cmd 2 499 2" + sum + "press 10 10",   // before the host's last command
+             "cmd 2 600 2" + sum + press_on(1),     // selects the host's wizard
+             "cmd 2 600 2" + sum + "close",         // closes the host's window
+             "cmd 2 600 2" + sum + "hover 1 1 " + std::string(kMaxPeerMessage, '1'),
+             std::string("seed 32"),  // another battle
+             std::string("clock 1\nclock 2"),
+         }) {
+        EXPECT_TRUE(host.lockstep.receive(m).has_value()) << m;
+        EXPECT_EQ(state_hash(host.program), hash) << m;
+        EXPECT_EQ(host.lockstep.history().size(), 1u) << m;
+    }
+    EXPECT_EQ(host.lockstep.receive("clock 700"), std::nullopt);
+    EXPECT_TRUE(host.lockstep.receive("clock 650").has_value());
+    EXPECT_EQ(host.lockstep.receive("cmd 2 700 2" + sum + press_on(2)), std::nullopt);
+    EXPECT_EQ(host.lockstep.history().size(), 2u);
 }
 
 // One field changed on one side just before a command runs there: both
