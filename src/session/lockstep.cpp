@@ -136,7 +136,10 @@ std::optional<std::string> Lockstep::ask_for_the_rest() {
 }
 
 void Lockstep::answer_hello(int64_t have) {
-    if (seed_) send(PeerSeed{*seed_});
+    // The guest before the match: its own hello may have gone out before the
+    // host listened.
+    if (!seed_) return send(PeerHello{0});
+    send(PeerSeed{*seed_});
     const auto mine = static_cast<int64_t>(history_.size());
     if (have > mine) {
         send(PeerHello{mine});
