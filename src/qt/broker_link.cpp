@@ -74,13 +74,16 @@ void BrokerLink::close() {
     if (!open_) return;
     open_ = false;
     timer_.stop();
-    if (up_) {
+    // Down before the library reports the disconnection it is asked for: a
+    // closed link signals nothing.
+    const bool was_up = up_;
+    up_ = connecting_ = false;
+    if (was_up) {
         mosquitto_disconnect(mosq_);
         mosquitto_loop_write(mosq_, 1);
     }
     read_.reset();
     write_.reset();
-    up_ = connecting_ = false;
 }
 
 void BrokerLink::send(const QByteArray& body) {
@@ -113,6 +116,7 @@ void BrokerLink::watch_socket() {
 }
 
 void BrokerLink::lost() {
+    if (!open_) return;
     read_.reset();
     write_.reset();
     const bool was_up = up_;

@@ -36,6 +36,12 @@ void Pump::release() {
     if (clock_.isValid()) held_total_ += clock_.elapsed() - held_since_;
 }
 
+void Pump::keep_between(int64_t low, std::optional<int64_t> high) {
+    if (!clock_.isValid()) return;
+    if (high && now() > *high) held_total_ += now() - *high;
+    if (now() < low) held_total_ -= low - now();
+}
+
 void Pump::rearm() {
     if (!clock_.isValid() || program_.ended()) {
         timer_.stop();

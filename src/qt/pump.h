@@ -32,8 +32,12 @@ class Pump {
     // Runs after every input handler, once the pump has re-armed.
     std::function<void()> after_input;
 
+    // Sets the battle's time between `low` and `high` (online play: it never
+    // lags behind the commands run, and holds while the other game has no news).
+    void keep_between(int64_t low, std::optional<int64_t> high);
+
     // The battle's time: the real time since the start, less the time spent
-    // inside input handlers.
+    // inside input handlers and held for news.
     int64_t now() const { return clock_.elapsed() - held_total_; }
 
   private:

@@ -36,7 +36,7 @@ void Lockstep::connected() {
 
 std::optional<int64_t> Lockstep::horizon() const {
     if (our_turn()) return std::nullopt;
-    return peer_time_;
+    return std::max(peer_time_, dispatcher_.now());
 }
 
 void Lockstep::tick(int64_t now) {

@@ -27,6 +27,11 @@ struct Options {
     std::string replay;
     // The team (1 or 2) that the computer plays.
     std::optional<int> computer;
+    // An online match as its host (team 1), through this broker (empty: a
+    // private one started here), or as the guest (team 2) with an invitation code.
+    bool host = false;
+    QString broker;
+    QString join;
 };
 
 // Either the options to run with, or the status to end with at once: 0 after

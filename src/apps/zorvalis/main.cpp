@@ -9,6 +9,8 @@
 #include "platform/version.h"
 #include "qt/asset_path.h"
 #include "qt/fit_to_screen.h"
+#include "qt/online_match.h"
+#include "qt/private_broker.h"
 #include "qt/pump.h"
 #include "qt/qt_platform.h"
 #include "qt/screens_view.h"
@@ -47,8 +49,10 @@ int play(int argc, char** argv) {
         if (!std::filesystem::is_directory(zv::qt::data_folder() / folder))
             std::cerr << "zorvalis: missing folder " << folder << " in " << zv::qt::data_folder()
                       << "\n";
-    auto opened = zv::qt::Session::open(
-        {options.record, options.dump_on_exit, options.replay, options.computer});
+    const bool online = options.host || !options.join.isEmpty();
+    // Online, the computer plays this side through the match's own turns.
+    auto opened = zv::qt::Session::open({options.record, options.dump_on_exit, options.replay,
+                                         online ? std::nullopt : options.computer});
     if (const auto* error = std::get_if<std::string>(&opened)) {
         std::cerr << "zorvalis: " << *error << "\n";
         return 2;
@@ -62,7 +66,36 @@ int play(int argc, char** argv) {
     platform.attach(screens);
     zv::qt::startup_step("windows");
 
-    const uint64_t seed = session.seed(options.seed, platform);
+    zv::qt::PrivateBroker private_broker;
+    std::unique_ptr<zv::qt::OnlineMatch> match;
+    uint64_t seed = session.seed(options.seed, platform);
+    if (online) {
+        std::optional<zv::qt::Invitation> invitation = zv::qt::Invitation::read(options.join);
+        if (options.host) {
+            QString why;
+            const auto broker = options.broker.isEmpty()
+                                    ? private_broker.start(&why)
+                                    : zv::qt::BrokerAddress::read(options.broker);
+            if (!broker) {
+                std::cerr << "zorvalis: " << why.toStdString() << "\n";
+                return 1;
+            }
+            invitation = zv::qt::Invitation::create(*broker);
+            std::cout << "invitation: " << invitation->code().toStdString() << std::endl;
+        }
+        match = std::make_unique<zv::qt::OnlineMatch>(
+            screens.dispatcher(), *invitation, options.host ? 1 : 2,
+            zv::qt::OnlineOptions{options.computer, options.record});
+        match->open(options.host);
+        if (options.host) {
+            match->set_seed(seed);
+        } else if (const auto told = match->wait_for_seed(60000)) {
+            seed = *told;
+        } else {
+            std::cerr << "zorvalis: no answer from the host of the match\n";
+            return 1;
+        }
+    }
     program.start(seed);
     screens.refresh();
     const zv::qt::FitToScreen fit(screens.livello());
@@ -70,6 +103,7 @@ int play(int argc, char** argv) {
     pump.start();
     zv::qt::startup_step("battle");
     session.start(screens, pump, seed);
+    if (match) match->begin(screens, pump);
     return QApplication::exec();
 }
 
