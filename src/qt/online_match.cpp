@@ -68,6 +68,11 @@ OnlineMatch::OnlineMatch(Dispatcher& dispatcher, const Invitation& invitation, i
 // The link goes first: nothing it reports may reach the window being taken down.
 OnlineMatch::~OnlineMatch() {
     link_.close();
+    const auto& c = link_.counts();
+    std::cerr << "zorvalis: online: sent " << c.sent << " messages (" << c.bytes_sent
+              << " bytes), received " << c.received << " (" << c.bytes_received << " bytes); "
+              << "dropped " << c.forged << " forged, " << c.replayed << " replayed, " << c.oversized
+              << " oversized\n";
 }
 
 void OnlineMatch::open(bool show_code) {

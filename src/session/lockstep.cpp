@@ -100,7 +100,14 @@ std::optional<std::string> Lockstep::receive(std::string_view text) {
         return std::nullopt;
     }
     const int64_t t = std::get<PeerClock>(m).time;
-    if (our_turn()) return std::nullopt;
+    if (t > dispatcher_.now() + kLongestWaitMs) return std::string("a time too far ahead");
+    if (our_turn()) {
+        // This side, before it started again, had vouched for its clock up to
+        // t: it goes on from there.
+        if (t > dispatcher_.now()) dispatcher_.program().advance_to(t);
+        news_sent_ = std::max(news_sent_, t);
+        return std::nullopt;
+    }
     if (t < peer_time_) return std::string("a time earlier than the last");
     peer_time_ = t;
     return std::nullopt;
@@ -110,6 +117,8 @@ std::optional<std::string> Lockstep::refusal(const PeerCommand& m) const {
     if (m.team != side_) return std::string("a command out of turn");
     if (m.command.time < peer_time_ || m.command.time < dispatcher_.now())
         return std::string("a time earlier than the last");
+    if (m.command.time > dispatcher_.now() + kLongestWaitMs)
+        return std::string("a time too far ahead");
     if (selects_other_team(dispatcher_.program().battle, m.command, m.team))
         return std::string("a command for the other side's wizards");
     return std::nullopt;
@@ -149,7 +158,9 @@ void Lockstep::answer_hello(int64_t have) {
         const Entry& e = history_[static_cast<size_t>(n - 1)];
         send(PeerCommand{n, e.team, e.hash, e.command});
     }
-    if (our_turn()) send(PeerClock{dispatcher_.now()});
+    // Where the side to play had got to: the peer, if it has just started
+    // again, goes on from the time it had vouched for before.
+    send(PeerClock{our_turn() ? dispatcher_.now() : std::max(peer_time_, dispatcher_.now())});
 }
 
 void Lockstep::found_mismatch(int64_t number) {

@@ -23,6 +23,8 @@ namespace zv {
 
 // How often the side to play tells the other how far its clock has gone.
 inline constexpr int64_t kClockNewsMs = 100;
+// The longest the battle clock may move at one message of the peer: an hour.
+inline constexpr int64_t kLongestWaitMs = 3'600'000;
 
 class Lockstep {
   public:

@@ -48,6 +48,7 @@ broker_pid=$!
 start_xvfb "$out" 1600x800
 
 passes() { cat "$1" 2>/dev/null | grep -c "Passa turno" || true; }
+export -f passes
 # wait_until SECONDS COMMAND...: polls every half second.
 wait_until() {
     local limit=$(($1 * 2))
@@ -102,8 +103,7 @@ fi
 
 if [ "$mode" = rejoin ]; then
     # In the guest's turn (team 1 passes first: an odd count), a few commands in.
-    wait_until 120 bash -c "[ \$(grep -c 'Passa turno' '$out/guest.zvs') -ge 3 ] &&
-        [ \$((\$(grep -c 'Passa turno' '$out/guest.zvs') % 2)) = 1 ]" ||
+    wait_until 120 bash -c "n=\$(passes '$out/guest.zvs'); [ \$n -ge 3 ] && [ \$((n % 2)) = 1 ]" ||
         fail "the match did not reach the guest's second turn"
     sleep 2
     kill -9 "$guest_pid"
@@ -114,14 +114,15 @@ if [ "$mode" = rejoin ]; then
     start_guest guest2
 fi
 
-wait_until 300 bash -c "[ \$(cat '$out/$guest.zvs' 2>/dev/null | grep -c 'Passa turno') -ge 10 ]" ||
+wait_until 300 bash -c "[ \$(passes '$out/$guest.zvs') -ge 10 ]" ||
     fail "fewer than 10 turn passes: host $(passes "$out/host.zvs"), guest $(passes "$out/$guest.zvs")"
 import -window root "$out/match.png"
 close_game "$guest_pid" guest
 guest_pid=""
 close_game "$host_pid" host
 host_pid=""
-grep -h 'zorvalis: online' "$out/host.log" "$out/$guest.log" && fail "the link reported a fault"
+grep -h 'zorvalis: online: \(refused\|the two\)' "$out/host.log" "$out/$guest.log" &&
+    fail "the link reported a fault"
 
 # Both recordings hold the same match up to the end of the shorter.
 sed '$d' "$out/host.zvs" >"$out/host.commands"

@@ -164,12 +164,16 @@ TEST(Lockstep, AGuestStartedAgainCatchesUpAndTheMatchGoesOn) {
                h[h.size() - 2].team == 2;
     };
     while (!mid_turn()) m.tick();
+    // Its clock's news reach the host after its last command.
+    for (int i = 0; i < 30; ++i) m.tick();
     const size_t before = m.host->lockstep.history().size();
     m.kill_guest();
-    for (int i = 0; i < 300; ++i) m.tick();  // the host waits: its clock holds
+    for (int i = 0; i < 30; ++i) m.tick();  // what it sent arrives
+    // The host waits: its clock holds.
+    const int64_t held = m.host->program.battle.timers.now();
+    for (int i = 0; i < 300; ++i) m.tick();
     EXPECT_EQ(m.host->lockstep.side_to_play(), 2);
-    EXPECT_LE(m.host->program.battle.timers.now(),
-              m.host->lockstep.history().back().command.time + kClockNewsMs + 150);
+    EXPECT_EQ(m.host->program.battle.timers.now(), held);
     m.restart_guest();
     m.play(12);
     EXPECT_GE(passes(m.host->lockstep), 12);
@@ -207,11 +211,13 @@ TEST(Lockstep, AMessageAgainstTheRulesIsRefusedAndChangesNothing) {
     const std::string sum = " 0000000000000000 ";
     const uint64_t hash = state_hash(host.program);
     for (const std::string& m : {
-             "cmd 2 600 2" + sum + "press 481 10",  // off the board
-             "cmd 2 600 1" + sum + "press 10 10",   // team 1 is not to play
-             "cmd 2 499 2" + sum + "press 10 10",   // before the host's last command
-             "cmd 2 600 2" + sum + press_on(1),     // selects the host's wizard
-             "cmd 2 600 2" + sum + "close",         // closes the host's window
+             "cmd 2 600 2" + sum + "press 481 10",     // off the board
+             "cmd 2 600 1" + sum + "press 10 10",      // team 1 is not to play
+             "cmd 2 499 2" + sum + "press 10 10",      // before the host's last command
+             "cmd 2 3600501 2" + sum + "press 10 10",  // more than an hour on
+             std::string("clock 3600501"),
+             "cmd 2 600 2" + sum + press_on(1),  // selects the host's wizard
+             "cmd 2 600 2" + sum + "close",      // closes the host's window
              "cmd 2 600 2" + sum + "hover 1 1 " + std::string(kMaxPeerMessage, '1'),
              std::string("seed 32"),  // another battle
              std::string("clock 1\nclock 2"),
