@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,10 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             zv::peer_message_text(std::get<zv::PeerMessage>(again)) != zv::peer_message_text(*m))
             fault("a message does not read back as written", text);
     }
-    Host host;
+    // A refused message leaves the host as it was, so the next input may use
+    // it again; a taken one may have changed it.
+    static std::unique_ptr<Host> kept;
+    if (!kept) kept = std::make_unique<Host>();
+    Host& host = *kept;
     const uint64_t before = zv::state_hash(host.program);
     const auto error = host.lockstep.receive(text);
-    if (!error) return 0;
+    if (!error) {
+        kept.reset();
+        return 0;
+    }
     if (error->empty()) fault("refused without a reason", text);
     if (zv::state_hash(host.program) != before || host.lockstep.history().size() != 1)
         fault("a refused message changed the match", text);

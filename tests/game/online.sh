@@ -37,7 +37,10 @@ if [ "$mode" = netem ]; then
     netns="zvonline$$"
     ip netns add "$netns" || { echo "cannot make a network namespace"; exit 77; }
     ip netns exec "$netns" ip link set lo up
-    ip netns exec "$netns" tc qdisc add dev lo root netem delay 150ms loss 5%
+    if ! ip netns exec "$netns" tc qdisc add dev lo root netem delay 150ms loss 5%; then
+        echo "this kernel has no netem"
+        exit 77
+    fi
     in_net=(ip netns exec "$netns")
 fi
 
