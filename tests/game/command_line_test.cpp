@@ -22,6 +22,9 @@ Outcome parse(QStringList args, const QString& scale_variable = {}) {
     return {std::move(parsed), out.str(), err.str()};
 }
 
+// An invitation to a match on mqtt://127.0.0.1:1883.
+const QString kCode = QStringLiteral("zv1AAdbAAECAwQFBgcICQoLDA0ODxAREhMUFRYXMTI3LjAuMC4x");
+
 int status(const Outcome& o) {
     const int* s = std::get_if<int>(&o.parsed);
     return s ? *s : -1;
@@ -48,6 +51,18 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     EXPECT_TRUE(none.record.empty() && none.dump_on_exit.empty() && none.replay.empty());
 }
 
+TEST(CommandLine, HostTakesAnOptionalBrokerAndJoinAnInvitation) {
+    EXPECT_TRUE(options(parse({"--host"})).host);
+    EXPECT_TRUE(options(parse({"--host"})).broker.isEmpty());
+    const Options named = options(parse({"--host", "mqtts://play.example.org", "--computer", "1"}));
+    EXPECT_EQ(named.broker, "mqtts://play.example.org");
+    EXPECT_EQ(named.computer, 1);
+    const Options joined = options(parse({"--join", kCode, "--computer", "2"}));
+    EXPECT_FALSE(joined.host);
+    EXPECT_EQ(joined.join, kCode);
+    EXPECT_FALSE(options(parse({})).host);
+}
+
 TEST(CommandLine, SeedReadsAsTheRunnersSeedDoes) {
     EXPECT_EQ(options(parse({"--seed=0"})).seed, 0u);
     // A negative seed wraps as the runner's does.
@@ -57,13 +72,27 @@ TEST(CommandLine, SeedReadsAsTheRunnersSeedDoes) {
 
 TEST(CommandLine, MistakesEndWithStatusTwoAndOneLine) {
     const QStringList cases[] = {
-        {"--bogus"},         {"-x"},
-        {"stray"},           {"--seed"},
-        {"--seed", "x"},     {"--seed", "1.5"},
-        {"--seed", "+3"},    {"--seed", "9223372036854775808"},
-        {"--scale", "0"},    {"--scale", "9"},
-        {"--scale", ""},     {"--computer", "0"},
-        {"--computer", "3"}, {"--computer", "one"},
+        {"--bogus"},
+        {"-x"},
+        {"stray"},
+        {"--seed"},
+        {"--seed", "x"},
+        {"--seed", "1.5"},
+        {"--seed", "+3"},
+        {"--seed", "9223372036854775808"},
+        {"--scale", "0"},
+        {"--scale", "9"},
+        {"--scale", ""},
+        {"--computer", "0"},
+        {"--computer", "3"},
+        {"--computer", "one"},
+        {"--host", "http://example.org"},
+        {"--host", "mqtt://a", "mqtt://b"},
+        {"--join", "zv1AAAA"},
+        {"--join"},
+        {"--host", "--join", kCode},
+        {"--join", kCode, "--replay", "p.zvs"},
+        {"--join", kCode, "--seed", "4"},
     };
     for (const QStringList& args : cases) {
         const Outcome o = parse(args);
@@ -84,7 +113,8 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
         EXPECT_EQ(status(help), 0);
         for (const char* option :
              {"--help", "--version", "--seed <N>", "--scale <N>", "--record <FILE>",
-              "--dump-on-exit <FILE>", "--replay <FILE>", "--computer <TEAM>", "ZORVALIS_SCALE"})
+              "--dump-on-exit <FILE>", "--replay <FILE>", "--computer <TEAM>", "--host",
+              "--join <CODE>", "ZORVALIS_SCALE"})
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char* flag : {"--version", "-v"}) {
