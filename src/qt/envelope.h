@@ -17,7 +17,7 @@ namespace zv::qt {
 class Envelope {
   public:
     // The largest payload either side takes, in bytes.
-    static constexpr qsizetype kMaxPayload = 64 * 1024;
+    static constexpr qsizetype kMaxPayload = qsizetype{64} * 1024;
 
     enum class Verdict { opened, forged, replayed, oversized };
     struct Opened {

@@ -23,7 +23,7 @@
 namespace zv {
 
 // The largest message either side accepts, in bytes.
-inline constexpr size_t kMaxPeerMessage = 64 * 1024;
+inline constexpr size_t kMaxPeerMessage = size_t{64} * 1024;
 
 struct PeerHello {
     int64_t have = 0;
