@@ -69,8 +69,9 @@ void Pump::on_timeout() {
     const Program& program = session_.program();
     const int64_t tick_due = program.battle.timers.slot(TimerId::Tastiera).next_due;
     ++depth_;
-    session_.run_until(now());
+    const bool whole = session_.run_until(now());
     --depth_;
+    if (whole) start_ += session_.now() - now();
     if (program.battle.timers.slot(TimerId::Tastiera).next_due != tick_due) screens_.frame_shown();
     screens_.refresh();
     rearm();

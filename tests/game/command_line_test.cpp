@@ -22,6 +22,9 @@ Outcome parse(QStringList args, const QString& scale_variable = {}) {
     return {std::move(parsed), out.str(), err.str()};
 }
 
+// An invitation to a match on mqtt://127.0.0.1:1883.
+const QString kCode = QStringLiteral("zv1AAdbAAECAwQFBgcICQoLDA0ODxAREhMUFRYXMTI3LjAuMC4x");
+
 int status(const Outcome& o) {
     const int* s = std::get_if<int>(&o.parsed);
     return s ? *s : -1;
@@ -33,9 +36,9 @@ Options options(const Outcome& o) {
 }
 
 TEST(CommandLine, EveryOptionLandsInItsField) {
-    const Options o = options(
-        parse({"--seed", "42", "--scale", "1.75", "--record", "r.zvs", "--dump-on-exit", "d.json",
-               "--replay", "p.zvs", "--computer", "2", "--fullscreen", "--language", "en", "--match"}));
+    const Options o = options(parse({"--seed", "42", "--scale", "1.75", "--record", "r.zvs",
+                                     "--dump-on-exit", "d.json", "--replay", "p.zvs", "--computer",
+                                     "2", "--fullscreen", "--language", "en", "--match"}));
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.scale, 1.75);
     EXPECT_TRUE(o.full_screen);
@@ -50,6 +53,18 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
     EXPECT_FALSE(none.seed || none.scale || none.computer || none.full_screen || none.language ||
                  none.match);
     EXPECT_TRUE(none.record.empty() && none.dump_on_exit.empty() && none.replay.empty());
+}
+
+TEST(CommandLine, HostTakesAnOptionalBrokerAndJoinAnInvitation) {
+    EXPECT_TRUE(options(parse({"--host"})).host);
+    EXPECT_TRUE(options(parse({"--host"})).broker.isEmpty());
+    const Options named = options(parse({"--host", "mqtts://play.example.org", "--computer", "1"}));
+    EXPECT_EQ(named.broker, "mqtts://play.example.org");
+    EXPECT_EQ(named.computer, 1);
+    const Options joined = options(parse({"--join", kCode, "--computer", "2"}));
+    EXPECT_FALSE(joined.host);
+    EXPECT_EQ(joined.join, kCode);
+    EXPECT_FALSE(options(parse({})).host);
 }
 
 TEST(CommandLine, SeedReadsAsTheRunnersSeedDoes) {
@@ -100,6 +115,15 @@ TEST(CommandLine, MistakesEndWithStatusTwoAndOneLine) {
         {"--computer", "0"},
         {"--computer", "3"},
         {"--computer", "one"},
+        {"--host", "http://example.org"},
+        {"--host", "mqtt://a", "mqtt://b"},
+        {"--join", "zv1AAAA"},
+        {"--join"},
+        {"--host", "--join", kCode},
+        {"--join", kCode, "--replay", "p.zvs"},
+        {"--join", kCode, "--seed", "4"},
+        {"--join", kCode, "--computer", "1"},
+        {"--host", "--computer", "2"},
     };
     for (const QStringList& args : cases) {
         const Outcome o = parse(args);
@@ -121,7 +145,7 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
         for (const char* option :
              {"--help", "--version", "--seed <N>", "--scale <N>", "--fullscreen",
               "--language <CODE>", "--record <FILE>", "--dump-on-exit <FILE>", "--replay <FILE>",
-              "--computer <TEAM>", "--match", "ZORVALIS_SCALE"})
+              "--computer <TEAM>", "--match", "--host", "--join <CODE>", "ZORVALIS_SCALE"})
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char* flag : {"--version", "-v"}) {

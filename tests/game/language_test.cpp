@@ -112,9 +112,9 @@ TEST_F(InEnglish, EveryGameTextHasItsOwnEnglish) {
 
 TEST_F(InEnglish, TheBattleScreenAndTheHelpShowNoItalian) {
     test::RecordingPlatform raster;
-    Program program(raster);
-    Screens screens(program, raster);
-    program.start(7);
+    Session session(raster);
+    Screens screens(session, raster);
+    session.start(7);
     screens.refresh();
     HelpWindow help(screens.livello());
     QStringList texts = shown_texts(screens.livello());
@@ -126,9 +126,9 @@ TEST_F(InEnglish, TheBattleScreenAndTheHelpShowNoItalian) {
 
 TEST(InItalian, TheTextsStayTheGamesOwn) {
     test::RecordingPlatform raster;
-    Program program(raster);
-    Screens screens(program, raster);
-    program.start(7);
+    Session session(raster);
+    Screens screens(session, raster);
+    session.start(7);
     screens.refresh();
     const QStringList texts = shown_texts(screens.livello());
     EXPECT_TRUE(texts.contains(QStringLiteral("Passa turno")));

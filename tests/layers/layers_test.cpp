@@ -1,6 +1,7 @@
 // The source tree's layers, one folder each: every include points down the order
 // platform < battle < render < actions < interaction < screens < commands < dump <
-// computer < session < qt < apps, and the core below qt includes neither Qt nor SDL.
+// computer < session < qt < apps, and the core below qt includes neither Qt, SDL nor
+// the broker's client library.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +52,8 @@ std::vector<std::string> layer_faults(const fs::path& src) {
                 const auto other = layer_of(target);
                 fault = other && *other > *own;
             } else if (*own < kFirstOutsideCore) {
-                fault = target.starts_with("Q") || target.starts_with("SDL");
+                fault = target.starts_with("Q") || target.starts_with("SDL") ||
+                        target.starts_with("mosquitto");
             }
             if (fault) faults.push_back(file + ": " + target);
         }
@@ -87,6 +89,7 @@ TEST_F(LayerFixture, AnUpwardIncludeIsFound) {
     write("render/draw.h", "#include <cmath>\n#include \"battle/battle.h\"\n");
     write("platform/raster/image.h", "#include \"qt/view.h\"\n");
     write("screens/program.cpp", "#include <QTimer>\n");
+    write("session/lockstep.cpp", "#include <mosquitto.h>\n");
     write("session/session.cpp", "#include \"commands/command.h\"\n#include \"qt/pump.h\"\n");
     write("qt/view.cpp", "#include <QWidget>\n#include \"screens/program.h\"\n");
     write("apps/script/main.cpp", "#include \"qt/view.h\"\n");
@@ -94,7 +97,8 @@ TEST_F(LayerFixture, AnUpwardIncludeIsFound) {
     std::sort(faults.begin(), faults.end());
     EXPECT_EQ(faults, (std::vector<std::string>{
                           "battle/traps.cpp: render/draw.h", "platform/raster/image.h: qt/view.h",
-                          "screens/program.cpp: QTimer", "session/session.cpp: qt/pump.h"}));
+                          "screens/program.cpp: QTimer", "session/lockstep.cpp: mosquitto.h",
+                          "session/session.cpp: qt/pump.h"}));
 }
 
 }  // namespace

@@ -215,7 +215,8 @@ TEST(Opponent, PlaysItsTurnAfterThePlayersPassAndHoldsThePlayerOff) {
     EXPECT_FALSE(s.computer_playing());
     EXPECT_EQ(s.program().battle.turno, 2);
     EXPECT_GT(sources.size(), 5u);
-    EXPECT_EQ(std::count(sources.begin(), sources.end(), Source::player), 1);
+    // The match rules turned on at the start, and the player's pass.
+    EXPECT_EQ(std::count(sources.begin(), sources.end(), Source::player), 2);
     EXPECT_TRUE(s.submit(Command::press(208, 112), t));
 
     // The recording holds the computer's turn: the runner replays it to the same state.
