@@ -118,7 +118,7 @@ std::optional<std::string> Lockstep::take(std::string_view text) {
     if (our_turn()) {
         // This side, before it started again, had vouched for its clock up to
         // t: it goes on from there.
-        if (t > session_.now()) session_.run_until(t);
+        if (t > session_.now()) session_.program().advance_to(t);
         news_sent_ = std::max(news_sent_, t);
         return std::nullopt;
     }

@@ -109,6 +109,9 @@ void Session::run(Command c, Source source) {
         check_recording();
     }
     for (const auto& w : done_watchers_) w(c, source);
+    // Online, the other game's commands say whose turn it is: a turn of this
+    // side's computer begun as a rejoining game caught up ends at its pass there.
+    if (source == Source::peer && turn_ && program_->match.side != turn_->team()) turn_.reset();
     // The player has passed the turn: the computer's turn begins.
     if (setup_.opponent && passes_turn(c) && !computer_playing() &&
         !(replay_ && replay_->next_due()))
