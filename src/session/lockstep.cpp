@@ -122,7 +122,9 @@ std::optional<std::string> Lockstep::take(std::string_view text) {
         news_sent_ = std::max(news_sent_, t);
         return std::nullopt;
     }
-    if (t < peer_time_) return std::string("a time earlier than the last");
+    if (t < peer_time_)
+        return "a time earlier than the last (" + std::to_string(t) + " after " +
+               std::to_string(peer_time_) + ")";
     peer_time_ = t;
     return std::nullopt;
 }
@@ -131,7 +133,8 @@ std::optional<std::string> Lockstep::refusal(const PeerCommand& m) const {
     if (m.team != side_to_play()) return std::string("a command out of turn");
     if (m.command.kind == CommandKind::match) return std::string("the match rules once more");
     if (m.command.time < peer_time_ || m.command.time < session_.now())
-        return std::string("a time earlier than the last");
+        return "a time earlier than the last (" + std::to_string(m.command.time) + " after " +
+               std::to_string(std::max(peer_time_, session_.now())) + ")";
     if (m.command.time > session_.now() + kLongestWaitMs)
         return std::string("a time too far ahead");
     if (selects_other_team(session_.program().battle, m.command, m.team))
