@@ -40,7 +40,7 @@ void Lockstep::connected() {
 }
 
 std::optional<int64_t> Lockstep::horizon() const {
-    if (our_turn()) return std::nullopt;
+    if (our_turn() && !catching_up_) return std::nullopt;
     return std::max(peer_time_, session_.now());
 }
 
@@ -98,6 +98,7 @@ std::optional<std::string> Lockstep::take(std::string_view text) {
             return s->seed == *seed_ ? std::nullopt
                                      : std::optional<std::string>("a different seed");
         seed_ = s->seed;
+        catching_up_ = true;
         if (start) start(s->seed);
         return std::nullopt;
     }
@@ -115,6 +116,7 @@ std::optional<std::string> Lockstep::take(std::string_view text) {
     }
     const int64_t t = std::get<PeerClock>(m).time;
     if (t > session_.now() + kLongestWaitMs) return std::string("a time too far ahead");
+    catching_up_ = false;
     if (our_turn()) {
         // This side, before it started again, had vouched for its clock up to
         // t: it goes on from there.

@@ -91,6 +91,9 @@ class Lockstep {
     // What a local hover would change: the cell and pointer of the last one sent.
     std::optional<std::pair<int, int>> hover_cell_;
     std::pair<bool, std::string> pointer_before_;
+    // Told the seed by the peer: the clock holds until the peer says where
+    // the match's clock stands, after the commands this side missed.
+    bool catching_up_ = false;
     // This side's turn when the command being run arrived.
     bool ours_before_ = false;
 };
