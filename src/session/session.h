@@ -21,7 +21,7 @@
 namespace zv {
 
 // Where a command came from.
-enum class Source { player, replay, computer };
+enum class Source { player, replay, computer, peer };
 
 struct SessionSetup {
     // Played back at its times; the battle starts from its seed, and the
@@ -39,6 +39,8 @@ struct SessionSetup {
     bool match = false;
     // Where a failed write says so, one line each (not owned).
     std::ostream* errors = nullptr;
+    // Online: the player commands this team only, and only in its turns.
+    std::optional<int> player_team;
 };
 
 class Session {
@@ -80,12 +82,20 @@ class Session {
     // turn and once the program has ended; a close is refused only then.
     bool submit(Command c, int64_t t);
 
+    // A command of the other game of an online match, at its own time.
+    void feed(Command c) { run(std::move(c), Source::peer); }
+    // Online: the clock may not pass `t`, the last time the other game has
+    // vouched for; nothing falls due beyond it. Nothing: the clock runs free.
+    void hold_clock_at(std::optional<int64_t> t) { clock_limit_ = t; }
+
     // `player` plays a turn from now, one command a pace, as the computer does.
     void begin_turn(computer::Player& player, int64_t pace = computer::kPaceMs);
     // A computer's turn is being played.
     bool computer_playing() const { return turn_ && turn_->playing() && !ended(); }
 
     void watch(Watcher w) { watchers_.push_back(std::move(w)); }
+    // Told of every command the session runs once its handler has run.
+    void watch_done(Watcher w) { done_watchers_.push_back(std::move(w)); }
 
     Program& program() { return *program_; }
     const Program& program() const { return *program_; }
@@ -110,6 +120,8 @@ class Session {
     std::optional<Replay> replay_;
     std::optional<computer::ComputerTurn> turn_;
     std::vector<Watcher> watchers_;
+    std::vector<Watcher> done_watchers_;
+    std::optional<int64_t> clock_limit_;
     bool failed_ = false;
     bool recording_lost_ = false;
 };
