@@ -6,11 +6,14 @@ fail() {
 }
 
 # launch_xvfb DIR SCREEN: starts Xvfb with SCREEN (WxHxD) on a display number
-# it picks itself and exports DISPLAY; fails when no server would start. Two
-# servers started at once may pick the same number, and the loser ends at once
-# (while the display answers, from the other one): then it tries again.
+# of its own and exports DISPLAY; fails when no server would start. The number
+# is drawn at random from a high range, never the low numbers that a desktop,
+# another test run or a container beside this one takes first: a server of
+# another process namespace holding the same number looks stale to Xvfb, which
+# then takes its socket, and loses it when that server ends. A number whose
+# lock or socket is there, or a server that ends at once, means another try.
 launch_xvfb() {
-    for _ in 1 2 3 4 5; do
+    for _ in $(seq 20); do
         try_xvfb "$1" "$2" && return 0
         stop_xvfb
     done
@@ -18,21 +21,15 @@ launch_xvfb() {
 }
 
 try_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "$2" -nolisten tcp 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+    local display=$((1000 + (RANDOM * 32768 + RANDOM) % 58000))
+    [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] && return 1
+    Xvfb ":$display" -screen 0 "$2" -nolisten tcp >"$1/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    local display=""
-    for _ in $(seq 100); do
-        display=$(tr -dc 0-9 <"$1/display")
-        [ -n "$display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    [ -n "$display" ] || return 1
     export DISPLAY=":$display"
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         if xdpyinfo >/dev/null 2>&1; then
             sleep 0.2
-            kill -0 "$xvfb_pid" 2>/dev/null
+            kill -0 "$xvfb_pid" 2>/dev/null && grep -qx " *$xvfb_pid" "/tmp/.X$display-lock" 2>/dev/null
             return
         fi
         kill -0 "$xvfb_pid" 2>/dev/null || return 1
