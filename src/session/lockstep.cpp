@@ -45,7 +45,8 @@ std::optional<int64_t> Lockstep::horizon() const {
 }
 
 void Lockstep::tick(int64_t now) {
-    if (!our_turn() || now - news_sent_ < kClockNewsMs) return;
+    // A game started again vouches for nothing before it has caught up.
+    if (!our_turn() || catching_up_ || now - news_sent_ < kClockNewsMs) return;
     news_sent_ = now;
     send(PeerClock{now});
 }

@@ -39,7 +39,7 @@ void Session::start(std::optional<uint64_t> seed) {
 std::optional<int64_t> Session::next_command_due() const {
     std::optional<int64_t> due;
     if (replay_) due = replay_->next_due();
-    if (computer_playing() && (!due || turn_->due() < *due)) due = turn_->due();
+    if (computer_may_play() && (!due || turn_->due() < *due)) due = turn_->due();
     return due;
 }
 
@@ -76,7 +76,7 @@ bool Session::run_until(int64_t t) {
 
 void Session::run_next_command() {
     const auto replayed = replay_ ? replay_->next_due() : std::nullopt;
-    if (replayed && !(computer_playing() && turn_->due() < *replayed)) {
+    if (replayed && !(computer_may_play() && turn_->due() < *replayed)) {
         run(replay_->take(), Source::replay);
         return;
     }
@@ -90,7 +90,7 @@ bool Session::submit(Command c, int64_t t) {
     if (!started() || ended()) return false;
     if (c.kind != CommandKind::close) {
         if (replay_ && !replay_->finished(t)) return false;
-        if (computer_playing()) return false;
+        if (computer_playing() || clock_limit_) return false;
         if (setup_.player_team && program_->match.side != *setup_.player_team) return false;
     }
     c.time = t;

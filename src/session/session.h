@@ -79,13 +79,16 @@ class Session {
 
     // The player's input at time `t` (a time before the clock counts as now).
     // Refused, returning false, while a replay plays, during the computer's
-    // turn and once the program has ended; a close is refused only then.
+    // turn, while the clock is held and once the program has ended; a close
+    // is refused only then.
     bool submit(Command c, int64_t t);
 
     // A command of the other game of an online match, at its own time.
     void feed(Command c) { run(std::move(c), Source::peer); }
     // Online: the clock may not pass `t`, the last time the other game has
-    // vouched for; nothing falls due beyond it. Nothing: the clock runs free.
+    // vouched for; nothing falls due beyond it, and this side neither takes
+    // the player's input nor lets its computer play until the clock runs free
+    // again (nothing). A game started again waits so until it has caught up.
     void hold_clock_at(std::optional<int64_t> t) { clock_limit_ = t; }
 
     // `player` plays a turn from now, one command a pace, as the computer does.
@@ -106,6 +109,7 @@ class Session {
 
   private:
     std::optional<int64_t> next_command_due() const;
+    bool computer_may_play() const { return computer_playing() && !clock_limit_; }
     void run_next_command();
     void run(Command c, Source source);
     // Says once that the recording could not be written.

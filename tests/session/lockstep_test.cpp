@@ -60,7 +60,8 @@ int passes(const Lockstep& l) {
 }
 
 // A host and a guest joined by a link that delays every message by `latency`
-// ms of real time, delivered in order, as the broker does.
+// ms of real time, delivered in order, as the broker does; at most `burst`
+// messages reach a side between two of its steps, as a socket read in parts.
 struct Match {
     explicit Match(int64_t latency_ms = 150) : latency(latency_ms) {
         host->lockstep.set_seed(31);
@@ -69,7 +70,7 @@ struct Match {
     }
 
     void deliver(std::deque<std::pair<int64_t, std::string>>& box, Side& to) {
-        while (!box.empty() && box.front().first + latency <= now) {
+        for (int n = 0; n < burst && !box.empty() && box.front().first + latency <= now; ++n) {
             const std::string m = box.front().second;
             box.pop_front();
             if (auto why = to.lockstep.receive(m)) refusals.push_back(*why);
@@ -109,6 +110,7 @@ struct Match {
     }
 
     int64_t latency;
+    int burst = 1'000'000;
     int64_t now = 0;
     std::deque<std::pair<int64_t, std::string>> to_guest, to_host;
     std::unique_ptr<Side> host = std::make_unique<Side>(1, to_guest, now);
@@ -153,8 +155,12 @@ TEST(Lockstep, TwoComputersPlayTenTurnsOverASlowLinkAndAgreeThroughout) {
 }
 
 // The guest's game is killed in the middle of its turn and started again: it
-// asks for the match, catches up at full speed, and the match goes on.
-TEST(Lockstep, AGuestStartedAgainCatchesUpAndTheMatchGoesOn) {
+// asks for the match, catches up at full speed, and the match goes on; also
+// when what it missed reaches it a message at a time, its clock and its
+// computer running between them.
+class LockstepRejoin : public testing::TestWithParam<int> {};
+
+TEST_P(LockstepRejoin, AGuestStartedAgainCatchesUpAndTheMatchGoesOn) {
     Match m(150);
     m.play(3);
     // Two commands into the guest's turn.
@@ -174,6 +180,7 @@ TEST(Lockstep, AGuestStartedAgainCatchesUpAndTheMatchGoesOn) {
     for (int i = 0; i < 300; ++i) m.tick();
     EXPECT_EQ(m.host->lockstep.side_to_play(), 2);
     EXPECT_EQ(m.host->session.now(), held);
+    m.burst = GetParam();
     m.restart_guest();
     m.play(12);
     EXPECT_GE(passes(m.host->lockstep), 12);
@@ -182,6 +189,8 @@ TEST(Lockstep, AGuestStartedAgainCatchesUpAndTheMatchGoesOn) {
     EXPECT_TRUE(m.refusals.empty()) << m.refusals.front();
     expect_same_battle(m);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bursts, LockstepRejoin, testing::Values(1'000'000, 1));
 
 // A peer that holds the secret but breaks the rules: each message is refused
 // with a reason and changes nothing; a lawful one after them is run.
