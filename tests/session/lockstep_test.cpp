@@ -2,121 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <memory>
 #include <sstream>
 
-#include "computer/computer.h"
 #include "dump/state_hash.h"
 #include "platform/quiet_platform.h"
 #include "session/recording.h"
+#include "support/lockstep_match.h"
 
 namespace zv {
 namespace {
 
-// One game of an online match by the match rules, its team played by the
-// computer unless told otherwise, on a clock that runs as far as the session
-// lets it: on while this side plays, held at the peer's news otherwise.
-struct Side {
-    Side(int team, std::deque<std::pair<int64_t, std::string>>& outbox, const int64_t& now,
-         bool computer = true)
-        : session(platform, setup(team, computer)),
-          lockstep(session, team,
-                   [&outbox, &now](const std::string& m) { outbox.emplace_back(now, m); }) {
-        lockstep.start = [this](uint64_t seed) { begin(seed); };
-    }
-
-    SessionSetup setup(int team, bool computer) {
-        SessionSetup s;
-        if (computer) s.opponent = std::make_unique<computer::Computer>(team);
-        s.record = &recording;
-        s.match = true;
-        s.player_team = team;
-        return s;
-    }
-
-    void begin(uint64_t seed) { session.start(seed); }
-
-    void step(int64_t dt) {
-        if (!session.started()) return;
-        clock = std::max(clock + dt, session.now());
-        while (!session.run_until(clock)) {
-        }
-        clock = session.now();
-        lockstep.tick(clock);
-    }
-
-    QuietPlatform platform;
-    std::ostringstream recording;
-    Session session;
-    Lockstep lockstep;
-    int64_t clock = 0;
-};
-
-int passes(const Lockstep& l) {
-    int n = 0;
-    for (const auto& e : l.history()) n += passes_turn(e.command);
-    return n;
-}
-
-// A host and a guest joined by a link that delays every message by `latency`
-// ms of real time, delivered in order, as the broker does; at most `burst`
-// messages reach a side between two of its steps, as a socket read in parts.
-struct Match {
-    explicit Match(int64_t latency_ms = 150) : latency(latency_ms) {
-        host->lockstep.set_seed(31);
-        host->begin(31);
-        guest->lockstep.connected();
-    }
-
-    void deliver(std::deque<std::pair<int64_t, std::string>>& box, Side& to) {
-        for (int n = 0; n < burst && !box.empty() && box.front().first + latency <= now; ++n) {
-            const std::string m = box.front().second;
-            box.pop_front();
-            if (auto why = to.lockstep.receive(m)) refusals.push_back(*why);
-        }
-    }
-
-    // Plays until the host has seen `turns` turn passes, or the match stops.
-    void play(int turns, int64_t limit_ms = 2'000'000) {
-        while (passes(host->lockstep) < turns && now < limit_ms && !host->lockstep.mismatch() &&
-               !guest->lockstep.mismatch())
-            tick();
-    }
-    void tick() {
-        now += 10;
-        if (guest) deliver(to_guest, *guest);
-        deliver(to_host, *host);
-        host->step(10);
-        if (guest) guest->step(10);
-    }
-    // The guest's game ends at once, whatever it was doing; what it had
-    // published still reaches the host.
-    void kill_guest() {
-        guest.reset();
-        to_guest.clear();
-    }
-    void restart_guest() {
-        guest = std::make_unique<Side>(2, to_host, now);
-        guest->lockstep.connected();
-    }
-    // Lets every message in flight arrive.
-    void settle() {
-        for (int i = 0; i < 100; ++i) {
-            now += 10;
-            deliver(to_guest, *guest);
-            deliver(to_host, *host);
-        }
-    }
-
-    int64_t latency;
-    int burst = 1'000'000;
-    int64_t now = 0;
-    std::deque<std::pair<int64_t, std::string>> to_guest, to_host;
-    std::unique_ptr<Side> host = std::make_unique<Side>(1, to_guest, now);
-    std::unique_ptr<Side> guest = std::make_unique<Side>(2, to_host, now);
-    std::vector<std::string> refusals;
-};
+using Match = test::LockstepMatch;
+using Side = test::LockstepSide;
+using test::passes;
 
 // The two recordings hold the same battle, and playing one again gives the
 // state both sides had after the last command.
@@ -195,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Bursts, LockstepRejoin, testing::Values(1'000'000, 1));
 // A peer that holds the secret but breaks the rules: each message is refused
 // with a reason and changes nothing; a lawful one after them is run.
 TEST(Lockstep, AMessageAgainstTheRulesIsRefusedAndChangesNothing) {
-    std::deque<std::pair<int64_t, std::string>> sent;
+    test::Outbox sent;
     const int64_t now = 0;
     Side host(1, sent, now, false);
     host.lockstep.set_seed(31);
