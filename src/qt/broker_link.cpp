@@ -39,6 +39,8 @@ BrokerLink::BrokerLink(const Invitation& invitation, int team, QObject* parent)
     mosquitto_disconnect_callback_set(mosq_, &BrokerLink::on_disconnect);
     mosquitto_message_callback_set(mosq_, &BrokerLink::on_message);
     mosquitto_subscribe_callback_set(mosq_, &BrokerLink::on_subscribe);
+    // A command goes out at once, not held back to gather more into one packet.
+    mosquitto_int_option(mosq_, MOSQ_OPT_TCP_NODELAY, 1);
     if (invitation.broker.tls) {
         mosquitto_int_option(mosq_, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
         const QByteArray ca = qgetenv("ZORVALIS_BROKER_CA");

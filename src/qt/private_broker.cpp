@@ -70,8 +70,10 @@ std::optional<BrokerAddress> PrivateBroker::start(QString* why) {
         *why = "cannot set up a private broker";
         return std::nullopt;
     }
+    // Small messages pass on at once: without set_tcp_nodelay the broker holds
+    // each back for the last one's acknowledgement, tens of milliseconds.
     config.write(QString("listener %1\nallow_anonymous true\npersistence false\n"
-                         "max_packet_size 70000\n")
+                         "max_packet_size 70000\nset_tcp_nodelay true\n")
                      .arg(port)
                      .toLatin1());
     config.close();

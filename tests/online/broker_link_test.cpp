@@ -60,10 +60,10 @@ struct Pair {
         : invitation(Invitation::create(*BrokerAddress::read(broker.address()))),
           host(invitation, 1),
           guest(*Invitation::read(invitation.code()), 2) {}
-    bool open() {
+    bool open(int limit_ms = 10000) {
         host.open();
         guest.open();
-        return QTest::qWaitFor([this] { return host.is_up() && guest.is_up(); }, 10000);
+        return QTest::qWaitFor([this] { return host.is_up() && guest.is_up(); }, limit_ms);
     }
     Invitation invitation;
     BrokerLink host;
@@ -151,6 +151,27 @@ TEST(BrokerLink, ALinkComesBackAfterTheBrokerRestartsOnItsPort) {
             return QTest::qWaitFor([&] { return !to_guest.isEmpty(); }, 300);
         },
         5000));
+}
+
+// Over mqtts:// the link takes the broker's certificate only from an
+// authority it trusts: the system's do not know the test's own, so the link
+// stays down until ZORVALIS_BROKER_CA names it.
+TEST(BrokerLink, OverTlsTheBrokerIsTrustedOnlyThroughTheAuthorityNamed) {
+    MosquittoBroker broker(0, MosquittoBroker::Transport::tls);
+    ASSERT_TRUE(broker.running());
+    qunsetenv("ZORVALIS_BROKER_CA");
+    {
+        Pair stranger_ca(broker);
+        EXPECT_FALSE(stranger_ca.open(3000));
+    }
+    qputenv("ZORVALIS_BROKER_CA", broker.authority().toLocal8Bit());
+    Pair p(broker);
+    qunsetenv("ZORVALIS_BROKER_CA");
+    QSignalSpy to_host(&p.host, &BrokerLink::received);
+    ASSERT_TRUE(p.open());
+    p.guest.send("hello 0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return to_host.count() == 1; }, 5000));
+    EXPECT_EQ(to_host[0][0].toByteArray(), "hello 0");
 }
 
 }  // namespace

@@ -39,13 +39,22 @@ bool accepts(int port) {
     return ok;
 }
 
-MosquittoBroker::MosquittoBroker(int port) : port_(port ? port : free_port()) {
+MosquittoBroker::MosquittoBroker(int port, Transport transport)
+    : tls_(transport == Transport::tls), port_(port ? port : free_port()) {
+    if (tls_ && !make_certificates()) return;
     const QString config = dir_.filePath("mosquitto.conf");
     QFile f(config);
     if (!f.open(QIODevice::WriteOnly)) return;
-    f.write(QString("listener %1 127.0.0.1\nallow_anonymous true\npersistence false\n")
+    // Started by root, mosquitto would read the certificates, in a folder
+    // only its owner reads, as another user: it keeps the test's user.
+    f.write(QString("listener %1 127.0.0.1\nallow_anonymous true\npersistence false\n"
+                    "set_tcp_nodelay true\nuser root\n")
                 .arg(port_)
                 .toLatin1());
+    if (tls_)
+        f.write(QString("cafile %1\ncertfile %2\nkeyfile %3\n")
+                    .arg(authority(), dir_.filePath("server.crt"), dir_.filePath("server.key"))
+                    .toLatin1());
     f.close();
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.setStandardOutputFile(QProcess::nullDevice());
@@ -55,6 +64,36 @@ MosquittoBroker::MosquittoBroker(int port) : port_(port ? port : free_port()) {
         running_ = accepts(port_);
         if (!running_) QThread::msleep(50);
     }
+}
+
+bool MosquittoBroker::make_certificates() {
+    const QString ext = dir_.filePath("server.ext");
+    QFile f(ext);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write("subjectAltName = IP:127.0.0.1\n");
+    f.close();
+    const QStringList key = {"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    const QList<QStringList> steps = {
+        QStringList{"req", "-x509"} + key +
+            QStringList{"-keyout", dir_.filePath("ca.key"), "-out", authority(), "-days", "2",
+                        "-subj", "/CN=Zorvalis test authority"},
+        QStringList{"req"} + key +
+            QStringList{"-keyout", dir_.filePath("server.key"), "-out", dir_.filePath("server.csr"),
+                        "-subj", "/CN=127.0.0.1"},
+        {"x509", "-req", "-in", dir_.filePath("server.csr"), "-CA", authority(), "-CAkey",
+         dir_.filePath("ca.key"), "-CAcreateserial", "-days", "2", "-extfile", ext, "-out",
+         dir_.filePath("server.crt")},
+    };
+    for (const QStringList& args : steps) {
+        QProcess openssl;
+        openssl.setStandardOutputFile(QProcess::nullDevice());
+        openssl.setStandardErrorFile(QProcess::nullDevice());
+        openssl.start("openssl", args);
+        if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit ||
+            openssl.exitCode() != 0)
+            return false;
+    }
+    return true;
 }
 
 MosquittoBroker::~MosquittoBroker() {
