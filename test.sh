@@ -4,7 +4,8 @@
 # checks the form of src/ with clang-format and clang-tidy; then builds it all
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize and
 # runs those tests too (random play and the scenario scripts among them), and
-# fuzzes the scenario runner's reader for a minute in build/fuzz.
+# fuzzes the scenario runner's reader for a minute and the online peer's
+# messages for half a minute in build/fuzz.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./tools/install-deps.sh run build test web
@@ -43,9 +44,10 @@ LSAN_OPTIONS="suppressions=$PWD/tests/game/lsan.supp:print_suppressions=0" \
     ctest --test-dir build/sanitize -j "$jobs" -LE 'window|lsan-preload' --output-on-failure ||
     status=$?
 
-# The runner's reader and command parser under libFuzzer for a minute (clang).
+# The runner's reader and command parser, and what an online peer sends, under
+# libFuzzer (clang).
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DZV_CORE_ONLY=ON -DZV_FUZZ=ON
-cmake --build build/fuzz -j "$jobs" --target script_fuzzer
-ctest --test-dir build/fuzz -R script_fuzz_short --output-on-failure || status=$?
+cmake --build build/fuzz -j "$jobs" --target script_fuzzer peer_fuzzer
+ctest --test-dir build/fuzz -R "script_fuzz_short|peer_fuzz_short" --output-on-failure || status=$?
 exit $status

@@ -24,6 +24,10 @@ class MersenneTwister64 {
         return y ^ (y >> 43);
     }
 
+    // The generator's whole state: its words and how many of them are used.
+    const std::array<uint64_t, kSize>& words() const { return state_; }
+    int position() const { return next_; }
+
   private:
     void renew();
 

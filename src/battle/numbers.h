@@ -51,6 +51,7 @@ class Rng {
     int roll(int n) { return static_cast<int>(next() * n); }
     // A uniform whole number from a to b: a + floor(r * (b - a + 1)).
     int between(int a, int b) { return a + roll(b - a + 1); }
+    const MersenneTwister64& engine() const { return engine_; }
 
   private:
     MersenneTwister64 engine_{0};

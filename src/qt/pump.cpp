@@ -69,8 +69,9 @@ void Pump::on_timeout() {
     // A handler waiting in a message box: the clock resumes when it returns.
     if (busy()) return;
     ++depth_;
-    session_.run_until(now());
+    const bool whole = session_.run_until(now());
     --depth_;
+    if (whole) start_ += session_.now() - now();
     screens_.refresh();
     rearm();
 }

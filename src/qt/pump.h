@@ -36,7 +36,11 @@ class Pump {
     // runs the events, and the clock must not move then.
     bool busy() const { return depth_ > 0; }
     // The battle's time: the real time since the start, less the time held.
+    // It follows the session's clock where that stopped short (online, with no
+    // news of the other game) or went on (a command of the other game).
     int64_t now() const;
+    // Runs the session up to now at once: it changed outside the pump.
+    void wake() { timer_.start(0); }
 
   private:
     void on_timeout();

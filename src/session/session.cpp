@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -38,7 +39,7 @@ void Session::start(std::optional<uint64_t> seed) {
 std::optional<int64_t> Session::next_command_due() const {
     std::optional<int64_t> due;
     if (replay_) due = replay_->next_due();
-    if (computer_playing() && (!due || turn_->due() < *due)) due = turn_->due();
+    if (computer_may_play() && (!due || turn_->due() < *due)) due = turn_->due();
     return due;
 }
 
@@ -47,6 +48,7 @@ std::optional<int64_t> Session::next_due() const {
     auto due = program_->battle.timers.next_due();
     if (const auto command = next_command_due(); command && (!due || *command < *due))
         due = command;
+    if (due && clock_limit_ && *due > *clock_limit_) return std::nullopt;
     return due;
 }
 
@@ -58,6 +60,7 @@ std::optional<int64_t> Session::next_change(int64_t horizon) {
 }
 
 bool Session::run_until(int64_t t) {
+    if (clock_limit_) t = std::min(t, std::max(*clock_limit_, now()));
     for (int ran = 0; !ended(); ++ran) {
         const auto due = next_command_due();
         if (!due || *due > t) break;
@@ -73,7 +76,7 @@ bool Session::run_until(int64_t t) {
 
 void Session::run_next_command() {
     const auto replayed = replay_ ? replay_->next_due() : std::nullopt;
-    if (replayed && !(computer_playing() && turn_->due() < *replayed)) {
+    if (replayed && !(computer_may_play() && turn_->due() < *replayed)) {
         run(replay_->take(), Source::replay);
         return;
     }
@@ -87,7 +90,8 @@ bool Session::submit(Command c, int64_t t) {
     if (!started() || ended()) return false;
     if (c.kind != CommandKind::close) {
         if (replay_ && !replay_->finished(t)) return false;
-        if (computer_playing()) return false;
+        if (computer_playing() || clock_limit_) return false;
+        if (setup_.player_team && program_->match.side != *setup_.player_team) return false;
     }
     c.time = t;
     run(std::move(c), Source::player);
@@ -111,6 +115,10 @@ void Session::run(Command c, Source source) {
         recorder_->after(c);
         check_recording();
     }
+    for (const auto& w : done_watchers_) w(c, source);
+    // Online, the other game's commands say whose turn it is: a turn of this
+    // side's computer begun as a rejoining game caught up ends at its pass there.
+    if (source == Source::peer && turn_ && program_->match.side != turn_->team()) turn_.reset();
     // The player has passed the turn: the computer's turn begins.
     if (setup_.opponent && passes_turn(c) && !computer_playing() &&
         !(replay_ && replay_->next_due()))

@@ -21,8 +21,8 @@
 namespace zv {
 
 // Where a command came from: the session itself gives the `match` that turns
-// the match rules on at the start.
-enum class Source { player, replay, computer, session };
+// the match rules on at the start; the peer is the other game of an online match.
+enum class Source { player, replay, computer, session, peer };
 
 struct SessionSetup {
     // Played back at its times; the battle starts from its seed, and the
@@ -40,6 +40,8 @@ struct SessionSetup {
     bool match = false;
     // Where a failed write says so, one line each (not owned).
     std::ostream* errors = nullptr;
+    // Online: the player commands this team only, and only in its turns.
+    std::optional<int> player_team;
 };
 
 class Session {
@@ -78,8 +80,17 @@ class Session {
 
     // The player's input at time `t` (a time before the clock counts as now).
     // Refused, returning false, while a replay plays, during the computer's
-    // turn and once the program has ended; a close is refused only then.
+    // turn, while the clock is held and once the program has ended; a close
+    // is refused only then.
     bool submit(Command c, int64_t t);
+
+    // A command of the other game of an online match, at its own time.
+    void feed(Command c) { run(std::move(c), Source::peer); }
+    // Online: the clock may not pass `t`, the last time the other game has
+    // vouched for; nothing falls due beyond it, and this side neither takes
+    // the player's input nor lets its computer play until the clock runs free
+    // again (nothing). A game started again waits so until it has caught up.
+    void hold_clock_at(std::optional<int64_t> t) { clock_limit_ = t; }
 
     // `player` plays a turn from now, one command a pace, as the computer does.
     void begin_turn(computer::Player& player, int64_t pace = computer::kPaceMs);
@@ -87,6 +98,8 @@ class Session {
     bool computer_playing() const { return turn_ && turn_->playing() && !ended(); }
 
     void watch(Watcher w) { watchers_.push_back(std::move(w)); }
+    // Told of every command the session runs once its handler has run.
+    void watch_done(Watcher w) { done_watchers_.push_back(std::move(w)); }
 
     Program& program() { return *program_; }
     const Program& program() const { return *program_; }
@@ -97,6 +110,7 @@ class Session {
 
   private:
     std::optional<int64_t> next_command_due() const;
+    bool computer_may_play() const { return computer_playing() && !clock_limit_; }
     void run_next_command();
     void run(Command c, Source source);
     // Says once that the recording could not be written.
@@ -111,6 +125,8 @@ class Session {
     std::optional<Replay> replay_;
     std::optional<computer::ComputerTurn> turn_;
     std::vector<Watcher> watchers_;
+    std::vector<Watcher> done_watchers_;
+    std::optional<int64_t> clock_limit_;
     bool failed_ = false;
     bool recording_lost_ = false;
 };

@@ -22,6 +22,9 @@ Outcome parse(QStringList args, const QString& scale_variable = {}) {
     return {std::move(parsed), out.str(), err.str()};
 }
 
+// An invitation to a match on mqtt://127.0.0.1:1883.
+const QString kCode = QStringLiteral("zv1AAdbAAECAwQFBgcICQoLDA0ODxAREhMUFRYXMTI3LjAuMC4x");
+
 int status(const Outcome& o) {
     const int* s = std::get_if<int>(&o.parsed);
     return s ? *s : -1;
@@ -53,6 +56,18 @@ TEST(CommandLine, EveryOptionLandsInItsField) {
                  none.match);
     EXPECT_EQ(options(parse({"--computer", "1"})).level, zv::computer::kDefaultLevel);
     EXPECT_TRUE(none.record.empty() && none.dump_on_exit.empty() && none.replay.empty());
+}
+
+TEST(CommandLine, HostTakesAnOptionalBrokerAndJoinAnInvitation) {
+    EXPECT_TRUE(options(parse({"--host"})).host);
+    EXPECT_TRUE(options(parse({"--host"})).broker.isEmpty());
+    const Options named = options(parse({"--host", "mqtts://play.example.org", "--computer", "1"}));
+    EXPECT_EQ(named.broker, "mqtts://play.example.org");
+    EXPECT_EQ(named.computer, 1);
+    const Options joined = options(parse({"--join", kCode, "--computer", "2"}));
+    EXPECT_FALSE(joined.host);
+    EXPECT_EQ(joined.join, kCode);
+    EXPECT_FALSE(options(parse({})).host);
 }
 
 TEST(CommandLine, SeedReadsAsTheRunnersSeedDoes) {
@@ -106,6 +121,15 @@ TEST(CommandLine, MistakesEndWithStatusTwoAndOneLine) {
         {"--level", "2"},
         {"--computer", "2", "--level", "0"},
         {"--computer", "2", "--level", "4"},
+        {"--host", "http://example.org"},
+        {"--host", "mqtt://a", "mqtt://b"},
+        {"--join", "zv1AAAA"},
+        {"--join"},
+        {"--host", "--join", kCode},
+        {"--join", kCode, "--replay", "p.zvs"},
+        {"--join", kCode, "--seed", "4"},
+        {"--join", kCode, "--computer", "1"},
+        {"--host", "--computer", "2"},
     };
     for (const QStringList& args : cases) {
         const Outcome o = parse(args);
@@ -127,7 +151,8 @@ TEST(CommandLine, HelpListsEveryOptionAndVersionNamesTheGame) {
         for (const char* option :
              {"--help", "--version", "--seed <N>", "--scale <N>", "--fullscreen",
               "--language <CODE>", "--record <FILE>", "--dump-on-exit <FILE>", "--replay <FILE>",
-              "--computer <TEAM>", "--level <LEVEL>", "--match", "ZORVALIS_SCALE"})
+              "--computer <TEAM>", "--level <LEVEL>", "--match", "--host", "--join <CODE>",
+              "ZORVALIS_SCALE"})
             EXPECT_NE(help.out.find(option), std::string::npos) << option;
     }
     for (const char* flag : {"--version", "-v"}) {

@@ -1,7 +1,8 @@
 // The source tree's layers, one folder each: every include points down the order
 // platform < battle < render < actions < interaction < screens < commands < dump <
 // computer < session < qt, web < apps, where qt and web stand side by side and
-// neither includes the other, and nothing but qt and apps includes Qt or SDL.
+// neither includes the other, and nothing but qt and apps includes Qt, SDL or the
+// broker's client library.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +73,8 @@ std::vector<std::string> layer_faults(const fs::path& src) {
                 fault = other && (other->rank > own->rank ||
                                   (other->rank == own->rank && other->folder != own->folder));
             } else if (!may_use_qt(*own)) {
-                fault = target.starts_with("Q") || target.starts_with("SDL");
+                fault = target.starts_with("Q") || target.starts_with("SDL") ||
+                        target.starts_with("mosquitto");
             }
             if (fault) faults.push_back(file + ": " + target);
         }
@@ -108,6 +110,7 @@ TEST_F(LayerFixture, AnUpwardIncludeIsFound) {
     write("render/draw.h", "#include <cmath>\n#include \"battle/battle.h\"\n");
     write("platform/raster/image.h", "#include \"qt/view.h\"\n");
     write("screens/program.cpp", "#include <QTimer>\n");
+    write("session/lockstep.cpp", "#include <mosquitto.h>\n");
     write("session/session.cpp", "#include \"commands/command.h\"\n#include \"qt/pump.h\"\n");
     write("qt/view.cpp", "#include <QWidget>\n#include \"screens/program.h\"\n");
     write("apps/script/main.cpp", "#include \"qt/view.h\"\n");
@@ -119,8 +122,8 @@ TEST_F(LayerFixture, AnUpwardIncludeIsFound) {
     EXPECT_EQ(faults, (std::vector<std::string>{
                           "battle/traps.cpp: render/draw.h", "platform/raster/image.h: qt/view.h",
                           "qt/pump.cpp: web/page.h", "screens/program.cpp: QTimer",
-                          "session/session.cpp: qt/pump.h", "web/page.cpp: qt/view.h",
-                          "web/sound.cpp: SDL.h"}));
+                          "session/lockstep.cpp: mosquitto.h", "session/session.cpp: qt/pump.h",
+                          "web/page.cpp: qt/view.h", "web/sound.cpp: SDL.h"}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "commands/script_reader.h"
 #include "commands/script_text.h"
 #include "platform/version.h"
+#include "qt/invitation.h"
 
 namespace zv::app {
 namespace {
@@ -126,8 +127,17 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
                        "against your best answer). Default: %1.")
             .arg(computer::kDefaultLevel),
         QStringLiteral("LEVEL"));
+    const QCommandLineOption host(
+        QStringLiteral("host"),
+        QStringLiteral("Starts an online match as team 1 and shows its invitation code. Give "
+                       "the broker as mqtt://HOST[:PORT] or mqtts://HOST[:PORT] after it; "
+                       "without one a private mosquitto starts on this machine."));
+    const QCommandLineOption join(QStringLiteral("join"),
+                                  QStringLiteral("Joins the online match of the invitation "
+                                                 "CODE as team 2 (again after a drop, too)."),
+                                  QStringLiteral("CODE"));
     for (const auto* o : {&help, &version, &seed, &scale, &full_screen, &language, &record, &dump,
-                          &replay, &computer, &level, &match})
+                          &replay, &computer, &level, &match, &host, &join})
         parser.addOption(*o);
 
     const auto mistake = [&err](const QString& what) {
@@ -143,11 +153,31 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
         out << "Zorvalis " << kVersion << '\n';
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("unexpected argument '%1'.")
-                           .arg(parser.positionalArguments().constFirst()));
-
     Options options;
+    QStringList positional = parser.positionalArguments();
+    options.host = parser.isSet(host);
+    if (options.host && !positional.isEmpty()) {
+        options.broker = positional.takeFirst();
+        if (!zv::qt::BrokerAddress::read(options.broker))
+            return mistake(QStringLiteral("--host takes mqtt://HOST[:PORT] or "
+                                          "mqtts://HOST[:PORT], not '%1'.")
+                               .arg(options.broker));
+    }
+    if (!positional.isEmpty())
+        return mistake(QStringLiteral("unexpected argument '%1'.").arg(positional.constFirst()));
+    if (parser.isSet(join)) {
+        options.join = parser.value(join);
+        if (!zv::qt::Invitation::read(options.join))
+            return mistake(
+                QStringLiteral("--join takes an invitation code, not '%1'.").arg(options.join));
+    }
+    if (options.host && parser.isSet(join))
+        return mistake(QStringLiteral("--host and --join exclude each other."));
+    if ((options.host || parser.isSet(join)) && parser.isSet(replay))
+        return mistake(QStringLiteral("--replay plays alone, not online."));
+    if (parser.isSet(join) && parser.isSet(seed))
+        return mistake(QStringLiteral("--seed is the host's choice."));
+
     if (parser.isSet(seed)) {
         options.seed = parse_seed(parser.value(seed).toStdString());
         if (!options.seed)
@@ -186,6 +216,10 @@ ParsedCommandLine parse_command_line(const QStringList& arguments, const QString
                 QStringLiteral("--level takes 1, 2 or 3, not '%1'.").arg(parser.value(level)));
         options.level = *n;
     }
+    if (options.computer && (options.host || !options.join.isEmpty()) &&
+        *options.computer != (options.host ? 1 : 2))
+        return mistake(QStringLiteral("--computer plays this side's team online: %1.")
+                           .arg(options.host ? 1 : 2));
     options.match = parser.isSet(match);
     for (const auto& [option, field] : {std::pair{&record, &options.record},
                                         {&dump, &options.dump_on_exit},

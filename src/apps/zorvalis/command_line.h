@@ -34,6 +34,11 @@ struct Options {
     int level = computer::kDefaultLevel;
     // The match rules: turns that belong to a side and a winner.
     bool match = false;
+    // An online match as its host (team 1), through this broker (empty: a
+    // private one started here), or as the guest (team 2) with an invitation code.
+    bool host = false;
+    QString broker;
+    QString join;
 };
 
 // Either the options to run with, or the status to end with at once: 0 after

@@ -13,6 +13,8 @@
 #include "qt/fit_to_screen.h"
 #include "qt/full_screen.h"
 #include "qt/language.h"
+#include "qt/online_match.h"
+#include "qt/private_broker.h"
 #include "qt/qt_platform.h"
 #include "qt/screens_view.h"
 #include "qt/sheet_loader.h"
@@ -81,12 +83,47 @@ int play(int argc, char** argv) {
     setup.dump_on_exit = options.dump_on_exit;
     setup.match = options.match;
     setup.errors = &std::cerr;
+    // Online both games play by the match rules, each player its own team only.
+    const bool online = options.host || !options.join.isEmpty();
+    const int team = options.host ? 1 : 2;
+    if (online) {
+        setup.match = true;
+        setup.player_team = team;
+    }
     zv::Session session(platform, std::move(setup));
     zv::qt::Screens screens(session, platform);
     platform.attach(screens);
     zv::qt::startup_step("windows");
 
-    session.start(options.seed);
+    zv::qt::PrivateBroker private_broker;
+    std::unique_ptr<zv::qt::OnlineMatch> match;
+    std::optional<uint64_t> seed = options.seed;
+    if (online) {
+        std::optional<zv::qt::Invitation> invitation = zv::qt::Invitation::read(options.join);
+        if (options.host) {
+            QString why;
+            const auto broker = options.broker.isEmpty()
+                                    ? private_broker.start(&why)
+                                    : zv::qt::BrokerAddress::read(options.broker);
+            if (!broker) {
+                std::cerr << "zorvalis: " << why.toStdString() << "\n";
+                return 1;
+            }
+            invitation = zv::qt::Invitation::create(*broker);
+            std::cout << "invitation: " << invitation->code().toStdString() << std::endl;
+        }
+        match = std::make_unique<zv::qt::OnlineMatch>(session, *invitation, team, options.record);
+        match->open(options.host);
+        if (!options.host) {
+            seed = match->wait_for_seed(60000);
+            if (!seed) {
+                std::cerr << "zorvalis: no answer from the host of the match\n";
+                return 1;
+            }
+        }
+    }
+    session.start(seed);
+    if (match && options.host) match->set_seed(session.seed());
     screens.refresh();
     // Only a screen smaller than the window at scale 1 scrolls it; a scale asked
     // for is refused above when it does not fit.
@@ -96,6 +133,7 @@ int play(int argc, char** argv) {
     if (options.full_screen) full_screen.toggle();
     screens.pump().start();
     zv::qt::startup_step("battle");
+    if (match) match->begin(screens.pump());
     const int status = QApplication::exec();
     return status == 0 && session.failed() ? 1 : status;
 }
