@@ -73,7 +73,7 @@ std::string page_screen(const Program& program) {
     screen.add("magia_left", numbers(s.magia_left)).add("magia_top", numbers(s.magia_top));
     screen.add("Shape1_border", colours(s.Shape1_border));
     const BoardCursor& k = program.cursor;
-    screen.add("cursor", k.shown ? Json(Json::Array{k.c, k.r}) : Json());
+    if (k.shown) screen.add("cursor", Json::Array{k.c, k.r});
     if (program.match.on) screen.add("match", match(program.match));
     return screen.dump();
 }

@@ -17,8 +17,8 @@ std::string page_layout();
 
 // The screen's visible state as the runner's `dump screen` gives it, with the
 // spell icons' places (`magia_left`, `magia_top`), the frames' outlines
-// (`Shape1_border`), the keyboard's cell cursor (`cursor`: [column, row], or
-// null while hidden) and, under the match rules only, `match`: the side to
+// (`Shape1_border`), the keyboard's cell cursor while it shows (`cursor`:
+// [column, row]) and, under the match rules only, `match`: the side to
 // play, the result, the banner's text, where the wizards went out (`cues`:
 // slot, c, r, dead) and the battle log.
 std::string page_screen(const Program& program);

@@ -42,7 +42,12 @@ export class MessageBoxes {
     };
     ok.addEventListener('click', close);
     ok.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter' || e.key === 'Escape' || e.key === ' ') { e.preventDefault(); close(); }
+      // The key that answers the box goes no further: the battle does not hear it.
+      if (e.key === 'Enter' || e.key === 'Escape' || e.key === ' ') {
+        e.preventDefault();
+        e.stopPropagation();
+        close();
+      }
     });
     shade.appendChild(box);
     this.parent.appendChild(shade);

@@ -134,8 +134,8 @@ export class WindowView {
       e.style.background = colour(s.Shape1[k]);
       e.style.borderColor = colour(s.Shape1_border[k]);
     });
-    this.cursor.hidden = s.cursor === null;
-    if (s.cursor !== null) {
+    this.cursor.hidden = !s.cursor;
+    if (s.cursor) {
       this.cursor.style.left = `${112 + 32 * (s.cursor[0] - 1)}px`;
       this.cursor.style.top = `${8 + 32 * (s.cursor[1] - 1)}px`;
     }
