@@ -75,13 +75,6 @@ Json fields(std::span<const ModelField<Model, Types...>> table, const Model& m) 
     return out;
 }
 
-Json screen(const LivelloScreen& s) {
-    Json out = fields(screen_fields(), s);
-    out.add("pointer", s.pointer_custom ? "custom" : "default");
-    out.add("pointer_file", s.pointer_file);
-    return out;
-}
-
 Json gruppo(const Gruppo& g) {
     Json out = fields(gruppo_fields(), g);
     out.add("membri1", record(mago_fields(), g.membri[1]));
@@ -123,6 +116,13 @@ Json smoke_pool(const Battle& b) {
 
 }  // namespace
 
+Json dump_screen(const LivelloScreen& s) {
+    Json out = fields(screen_fields(), s);
+    out.add("pointer", s.pointer_custom ? "custom" : "default");
+    out.add("pointer_file", s.pointer_file);
+    return out;
+}
+
 Json dump_state(Program& program) {
     Battle& b = program.battle;
     Json out;
@@ -134,7 +134,7 @@ Json dump_state(Program& program) {
     for (const auto& g : battle_grids())
         out.add(std::string(g.name), g.number ? grid(b.*g.number) : grid(b.*g.whole));
     out.add("timers", timers(b.timers));
-    out.add("screen", screen(b.screen));
+    out.add("screen", dump_screen(b.screen));
     out.add("gruppo", gruppo(program.gruppo));
     out.add("match", match(program.match));
     out.add("windows", windows(program));

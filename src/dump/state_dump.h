@@ -12,6 +12,9 @@ namespace zv {
 
 Json dump_state(Program& program);
 
+// The battle screen's part of the dump: its captions, bars, icons and pointer.
+Json dump_screen(const LivelloScreen& s);
+
 // The value at a path (`maghi(3).hp`, `fumi(5)`, `screen.Label6`), or nothing
 // when the path names nothing.
 std::optional<Json> dump_path(Program& program, const Path& path);

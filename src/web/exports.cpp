@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screens/elements.h"
+#include "screens/keys.h"
 #include "web/page_model.h"
 #include "web/web_game.h"
 
@@ -55,13 +56,14 @@ EMSCRIPTEN_KEEPALIVE void zv_set_sheet(int id, int width, int height, const uint
 }
 
 // Starts the battle: `seed` when `seeded`, the computer on `computer` (0:
-// none), playing back `replay` when it is not empty. Returns "" or what is
-// wrong with the recording.
-EMSCRIPTEN_KEEPALIVE const char* zv_start(double seed, int seeded, int computer,
+// none), by the match rules when `match`, playing back `replay` when it is not
+// empty. Returns "" or what is wrong with the recording.
+EMSCRIPTEN_KEEPALIVE const char* zv_start(double seed, int seeded, int computer, int match,
                                           const char* replay) {
     zv::web::WebOptions options;
     if (seeded) options.seed = static_cast<uint64_t>(seed);
     if (computer) options.computer = computer;
+    options.match = match != 0;
     options.replay = replay;
     return give(game->start(options).value_or(""));
 }
@@ -70,10 +72,10 @@ EMSCRIPTEN_KEEPALIVE void zv_run_until(double t) {
     game->run_until(static_cast<int64_t>(t));
 }
 
-// When the next thing falls due (a timer, a replayed or a computer's
-// command), or -1 when nothing will.
-EMSCRIPTEN_KEEPALIVE double zv_next_due() {
-    const auto due = game->next_due();
+// When what the player sees or hears can next change, looking at most
+// `horizon` ms ahead, or -1 when nothing will.
+EMSCRIPTEN_KEEPALIVE double zv_next_change(double horizon) {
+    const auto due = game->next_change(static_cast<int64_t>(horizon));
     return due ? static_cast<double>(*due) : -1;
 }
 
@@ -99,6 +101,14 @@ EMSCRIPTEN_KEEPALIVE int zv_click(int id) {
     const auto all = zv::elements();
     if (id < 0 || static_cast<size_t>(id) >= all.size()) return 0;
     return accepts(zv::Command::click(all[static_cast<size_t>(id)]));
+}
+
+// A key by its name as the script language spells it ("Ctrl+Z"): 1 when the
+// game took it, 0 when refused, -1 for a key the game does not use.
+EMSCRIPTEN_KEEPALIVE int zv_key(const char* name) {
+    const auto spelt = zv::key_name(name);
+    if (!spelt || !zv::find_key_binding(*spelt)) return -1;
+    return accepts(zv::Command::key(*spelt));
 }
 
 EMSCRIPTEN_KEEPALIVE int zv_close() {

@@ -28,6 +28,23 @@ Json colours(const std::array<Rgb, 6>& values) {
     return out;
 }
 
+Json match(const Match& m) {
+    Json::Array cues;
+    for (const OutCue& c : m.cues)
+        cues.push_back(
+            Json().add("slot", c.slot).add("c", c.cell.c).add("r", c.cell.r).add("dead", c.dead));
+    Json::Array log;
+    for (const std::string& line : m.log) log.emplace_back(line);
+    const std::string banner =
+        m.over() ? match_text::result(m.result) : "Tocca alla\n" + match_text::side_to_play(m.side);
+    return Json()
+        .add("side", m.side)
+        .add("result", result_name(m.result))
+        .add("banner", banner)
+        .add("cues", std::move(cues))
+        .add("log", std::move(log));
+}
+
 }  // namespace
 
 std::string page_layout() {
@@ -50,11 +67,14 @@ std::string page_layout() {
     return Json().add("elements", std::move(elements)).add("icons", std::move(icons)).dump();
 }
 
-std::string page_screen(Program& program) {
-    Json screen = *dump_path(program, *parse_path("screen"));
+std::string page_screen(const Program& program) {
     const LivelloScreen& s = program.battle.screen;
+    Json screen = dump_screen(s);
     screen.add("magia_left", numbers(s.magia_left)).add("magia_top", numbers(s.magia_top));
     screen.add("Shape1_border", colours(s.Shape1_border));
+    const BoardCursor& k = program.cursor;
+    if (k.shown) screen.add("cursor", Json::Array{k.c, k.r});
+    if (program.match.on) screen.add("match", match(program.match));
     return screen.dump();
 }
 

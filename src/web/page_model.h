@@ -16,8 +16,11 @@ namespace zv::web {
 std::string page_layout();
 
 // The screen's visible state as the runner's `dump screen` gives it, with the
-// spell icons' places (`magia_left`, `magia_top`) and the frames' outlines
-// (`Shape1_border`).
-std::string page_screen(Program& program);
+// spell icons' places (`magia_left`, `magia_top`), the frames' outlines
+// (`Shape1_border`), the keyboard's cell cursor while it shows (`cursor`:
+// [column, row]) and, under the match rules only, `match`: the side to
+// play, the result, the banner's text, where the wizards went out (`cues`:
+// slot, c, r, dead) and the battle log.
+std::string page_screen(const Program& program);
 
 }  // namespace zv::web

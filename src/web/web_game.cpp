@@ -14,6 +14,7 @@ std::optional<std::string> WebGame::start(const WebOptions& options) {
         setup.replay = std::get<Recording>(std::move(read));
     }
     if (options.computer) setup.opponent = std::make_unique<computer::Computer>(*options.computer);
+    setup.match = options.match;
     setup.record = &recorded_;
     session_ = std::make_unique<Session>(platform, std::move(setup));
     // Of the ticks due at once only the newest paints, and only if it changed.

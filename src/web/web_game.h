@@ -16,7 +16,8 @@ namespace zv::web {
 
 struct WebOptions {
     std::optional<uint64_t> seed;  // without it, the time of day's
-    std::optional<int> computer;   // the team the computer commands
+    std::optional<int> computer;   // the team the computer commands (always by the match rules)
+    bool match = false;            // plays by the match rules
     std::string replay;            // the text of a recording to play back, if any
 };
 
@@ -31,7 +32,8 @@ class WebGame {
     // commands and the computer's on the way, each at its time.
     void run_until(int64_t t);
     int64_t now() const { return session_->now(); }
-    std::optional<int64_t> next_due() const { return session_->next_due(); }
+    // When what the player sees or hears can next change, at most `horizon` ms ahead.
+    std::optional<int64_t> next_change(int64_t horizon) { return session_->next_change(horizon); }
 
     // A player's input at the battle clock's present time; refused (false)
     // while a replay or the computer's turn is playing, or once the program

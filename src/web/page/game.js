@@ -20,16 +20,23 @@ export async function loadGame() {
       m._free(at);
     },
     start: (o) => withText(o.replay || '', (r) =>
-      text(m._zv_start(o.seed ?? 0, o.seed !== null ? 1 : 0, o.computer, r))),
+      text(m._zv_start(o.seed ?? 0, o.seed !== null ? 1 : 0, o.computer, o.match ? 1 : 0, r))),
     runUntil: (t) => m._zv_run_until(t),
     now: () => m._zv_now(),
-    // When the next thing falls due, or null when nothing will.
-    nextDue: () => { const t = m._zv_next_due(); return t < 0 ? null : t; },
+    // When what the player sees or hears can next change, at most `horizon`
+    // ms ahead, or null when nothing will.
+    nextChange: (horizon) => { const t = m._zv_next_change(horizon); return t < 0 ? null : t; },
     ended: () => m._zv_ended() !== 0,
     press: (x, y) => m._zv_press(x, y) !== 0,
     hover: (x, y) => m._zv_hover(x, y) !== 0,
     click: (id) => m._zv_click(id) !== 0,
     close: () => m._zv_close() !== 0,
+    // A key by its game name: true when taken, false when refused, null for a
+    // key the game does not use.
+    key: (name) => {
+      const took = withText(name, (at) => m._zv_key(at));
+      return took < 0 ? null : took !== 0;
+    },
     layout: () => JSON.parse(text(m._zv_layout())),
     // The screen's state as JSON text, or '' when it did not change.
     screen: () => text(m._zv_screen()),

@@ -1,8 +1,10 @@
 // The page: loads the game and its sheets, lays out the battle window, and
-// drives the battle on the real clock, frame by frame.
+// drives the battle on the real clock, asleep until what the player sees or
+// hears can next change.
 import { assetUrl } from './assets.js';
 import { Clock } from './clock.js';
 import { loadGame } from './game.js';
+import { keyName } from './keys.js';
 import { MessageBoxes } from './message_box.js';
 import { fittingScale, readOptions } from './options.js';
 import { loadSheets } from './sheets.js';
@@ -15,15 +17,20 @@ const SOUNDS = ['seleziona.wav', 'caduta.Wav', 'trappola.Wav', 'pop.wav', 'telet
   'Scudo Magico.Wav', 'frecciafuoco.wav'].map((f) => `\\Audio\\${f}`);
 // Where the pointer files keep their hot spot: the hand's finger tip, the sword's point.
 const HOT_SPOTS = { 'Hand.ico': '8 0', 'spadaAttacco3.ico': '0 0' };
+// How far ahead the rules look for the next change, in ms: the longest sleep.
+const LONGEST_SLEEP = 1000;
 
 const options = readOptions(location.search);
 const root = document.getElementById('window');
 const bar = document.getElementById('bar');
+const beside = document.getElementById('beside');
 const problem = document.getElementById('problem');
 
 function place(scale) {
   root.style.transform = scale === 1 ? '' : `scale(${scale})`;
   bar.style.top = `${592 * scale}px`;
+  beside.style.left = `${758 * scale}px`;
+  beside.style.transform = root.style.transform;
 }
 
 // The text of the recording the player chooses, for ?replay.
@@ -74,19 +81,24 @@ async function main() {
 
   const clock = new Clock();
   const sound = new Sound();
-  const boxes = new MessageBoxes(root, clock);
+  const boxes = new MessageBoxes(root, clock, () => rearm());
   const tooltips = new Tooltips(root);
   const held = options.at !== null;
   // A position held for ?at= takes no input.
   const playing = () => !held && !boxes.open && !game.ended();
 
-  const view = new WindowView(root, layout, tooltips, (id) => {
-    if (!playing()) return;
+  // The player's input at the present time; the window follows, and the
+  // next wake comes earlier if the input changed what is due.
+  function input(give) {
+    if (!playing()) return null;
     game.runUntil(clock.now());
-    game.click(id);
-    panelsSeen = -Infinity;
+    const took = give();
     update();
-  });
+    rearm();
+    return took;
+  }
+
+  const view = new WindowView(root, layout, tooltips, (id) => input(() => game.click(id)), beside);
 
   function pointer(event) {
     if (event.pointer === 'default') {
@@ -98,10 +110,7 @@ async function main() {
   }
 
   // Plays the sounds, changes the pointer and opens the boxes that the game
-  // asked for, then shows what it drew.
-  // The panels are looked at when something was drawn or asked for, and at
-  // least every quarter of a second.
-  let panelsSeen = -Infinity;
+  // asked for, then shows what it drew and what changed in the panels.
   function update() {
     const events = game.takeEvents();
     for (const event of events) {
@@ -111,11 +120,7 @@ async function main() {
     }
     const shown = game.takeShown();
     view.paint(shown, (s) => game.surface(s));
-    const now = performance.now();
-    if (shown !== 0 || events.length > 0 || now - panelsSeen >= 250) {
-      view.refresh(game.screen());
-      panelsSeen = now;
-    }
+    view.refresh(game.screen());
   }
 
   // Board input in board pixels: the game pixel under the pointer.
@@ -126,17 +131,20 @@ async function main() {
     return [Math.min(Math.max(x, 0), 480), Math.min(Math.max(y, 0), 575)];
   };
   view.board.addEventListener('pointerdown', (event) => {
-    if (!playing() || event.button > 2) return;
-    game.runUntil(clock.now());
-    game.press(...boardPixel(event));
-    panelsSeen = -Infinity;
-    update();
+    if (event.button <= 2) input(() => game.press(...boardPixel(event)));
   });
   view.board.addEventListener('pointermove', (event) => {
-    if (!playing()) return;
-    game.runUntil(clock.now());
-    game.hover(...boardPixel(event));
-    update();
+    input(() => game.hover(...boardPixel(event)));
+  });
+  // The game's keys, as the desktop window takes them; L opens the match's log.
+  document.addEventListener('keydown', (event) => {
+    const name = keyName(event);
+    if (name === null || boxes.open || bar.contains(event.target)) return;
+    if (name === 'L' && view.toggleLog()) {
+      event.preventDefault();
+      return;
+    }
+    if (input(() => game.key(name)) !== null) event.preventDefault();
   });
   view.board.addEventListener('contextmenu', (event) => event.preventDefault());
 
@@ -155,18 +163,23 @@ async function main() {
   window.zorvalis.ready = true;
   sound.preload(SOUNDS);
 
-  // Wakes when the next thing falls due, like the desktop game's pump, and
-  // sleeps in between; a held clock is looked at again a little later.
-  function wake() {
-    if (playing() && !clock.held) {
-      game.runUntil(clock.now());
-      update();
-    }
-    if (game.ended()) return;
-    const due = clock.held ? null : game.nextDue();
-    setTimeout(wake, due === null ? 100 : Math.max(0, due - clock.now()));
+  // Asleep until what the player sees or hears can next change, like the
+  // desktop game's pump; the rules catch up then, or before an input that
+  // comes first. A held clock sleeps until it goes on.
+  let timer = 0;
+  function rearm() {
+    clearTimeout(timer);
+    if (held || clock.held || game.ended()) return;
+    const due = game.nextChange(LONGEST_SLEEP);
+    if (due === null) return;
+    timer = setTimeout(wake, Math.min(Math.max(0, due - clock.now()), LONGEST_SLEEP));
   }
-  if (!held) wake();
+  function wake() {
+    game.runUntil(clock.now());
+    update();
+    rearm();
+  }
+  rearm();
 }
 
 window.zorvalis = { ready: false };

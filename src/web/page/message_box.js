@@ -1,10 +1,12 @@
 // The game's message box: one line, an OK button and the game's title, over
 // the battle window. While it is open the battle clock holds and no input
-// reaches the game; the boxes asked for meanwhile wait their turn.
+// reaches the game; the boxes asked for meanwhile wait their turn. `closed`
+// runs once the last one is answered and the clock goes on.
 export class MessageBoxes {
-  constructor(parent, clock) {
+  constructor(parent, clock, closed) {
     this.parent = parent;
     this.clock = clock;
+    this.closed = closed;
     this.waiting = [];
     this.shade = null;
   }
@@ -20,6 +22,7 @@ export class MessageBoxes {
     const text = this.waiting.shift();
     if (text === undefined) {
       this.clock.release();
+      this.closed();
       return;
     }
     this.clock.hold();
@@ -39,7 +42,12 @@ export class MessageBoxes {
     };
     ok.addEventListener('click', close);
     ok.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter' || e.key === 'Escape' || e.key === ' ') { e.preventDefault(); close(); }
+      // The key that answers the box goes no further: the battle does not hear it.
+      if (e.key === 'Enter' || e.key === 'Escape' || e.key === ' ') {
+        e.preventDefault();
+        e.stopPropagation();
+        close();
+      }
     });
     shade.appendChild(box);
     this.parent.appendChild(shade);

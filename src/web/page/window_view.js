@@ -1,7 +1,10 @@
 // The battle window built from the game's tables, each element at its place
 // in the window and named as in the game: the board and the portraits as
 // canvases, the status panel, the action panel, the spell icons and "Passa
-// turno" as page elements.
+// turno" as page elements; the keyboard's cell cursor over the board, and
+// what the match rules add, once they are on.
+import { MatchView } from './match_view.js';
+
 const SLOT_TOP = [16, 120, 216, 312, 408, 504];
 // Surfaces as the game numbers them: the board, the panel's portrait, the column's six.
 const P = 0, ICONA = 1, MAGOZ0 = 2;
@@ -24,12 +27,18 @@ function label(parent, place, text, className, id) {
 function colour(c) { return c.toLowerCase(); }
 
 export class WindowView {
-  // `click(id)` runs for a click on the element of that layout id.
-  constructor(root, layout, tooltips, click) {
+  // `click(id)` runs for a click on the element of that layout id; the match's
+  // log opens in `logParent`.
+  constructor(root, layout, tooltips, click, logParent) {
     this.root = root;
+    this.logParent = logParent;
     this.surfaces = [];
     this.board = make(root, 'canvas', 'surface', [112, 8, 481, 576], 'P');
     this.surfaces[P] = this.board;
+    this.cursor = make(root, 'div', 'cursor', [0, 0, 32, 32], 'board_cursor');
+    this.cursor.appendChild(document.createElement('div'));
+    this.cursor.hidden = true;
+    this.match = null;
     this.buildColumn(root);
     this.buildPanel(root, layout.icons, tooltips);
     this.buildElements(root, layout.elements, tooltips, click);
@@ -90,6 +99,7 @@ export class WindowView {
         b.textContent = e.caption;
         b.tabIndex = -1;
         b.addEventListener('click', () => click(e.id));
+        if (e.caption === 'Passa turno') this.pass = b;
         continue;
       }
       const name = e.index < 0 ? e.name : `magia${e.index}`;
@@ -124,6 +134,21 @@ export class WindowView {
       e.style.background = colour(s.Shape1[k]);
       e.style.borderColor = colour(s.Shape1_border[k]);
     });
+    this.cursor.hidden = !s.cursor;
+    if (s.cursor) {
+      this.cursor.style.left = `${112 + 32 * (s.cursor[0] - 1)}px`;
+      this.cursor.style.top = `${8 + 32 * (s.cursor[1] - 1)}px`;
+    }
+    if (s.match) {
+      this.match ??= new MatchView(this.root, this.pass, this.logParent);
+      this.match.refresh(s.match);
+    }
+  }
+
+  // Opens the match's log, or closes it; false when the match rules are off.
+  toggleLog() {
+    this.match?.toggleLog();
+    return this.match !== null;
   }
 
   // Paints the surfaces the game has shown: `shown` has one bit a surface.
