@@ -624,5 +624,9 @@
         <source>Aiuto</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>Apre o chiude la cronaca della battaglia (regole della partita).</source>
+        <translation>Opens or closes the battle log (match rules).</translation>
+    </message>
 </context>
 </TS>

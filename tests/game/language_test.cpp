@@ -257,8 +257,26 @@ TEST(Help, ListsEveryKeyOfTheGame) {
         const auto group = shown.find(k.name);
         EXPECT_TRUE(listed.count(group == shown.end() ? k.name : group->second)) << k.name;
     }
-    // The window's own keys.
-    EXPECT_TRUE(listed.count("F1") && listed.count("F11"));
+    // The window's own keys: the battle log, the help and full screen.
+    for (const char* key : {"L", "F1", "F11"}) EXPECT_TRUE(listed.count(key)) << key;
+}
+
+TEST(ManPage, ListsEveryKeyOfTheGame) {
+    QFile file(QStringLiteral(ZV_MAN_PAGE));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString page = QString::fromUtf8(file.readAll());
+    const qsizetype keys = page.indexOf(QLatin1String(".SH KEYS"));
+    ASSERT_GE(keys, 0);
+    // The keys a section lists, each on a ".B" line, a few to a line.
+    std::set<std::string> listed;
+    const QString section = page.mid(keys, page.indexOf(QLatin1String(".SH "), keys + 1) - keys);
+    for (const QString& line : section.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String(".B ")))
+            for (const QString& key : line.mid(3).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                listed.insert(key.toStdString());
+    for (const KeyBinding& k : key_bindings())
+        EXPECT_TRUE(listed.count(std::string(k.name))) << k.name;
+    for (const char* key : {"L", "F1", "F11"}) EXPECT_TRUE(listed.count(key)) << key;
 }
 
 }  // namespace
