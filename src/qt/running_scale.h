@@ -7,7 +7,7 @@
 namespace zv::qt {
 
 // Screen pixels a game pixel from now on, where the application started with
-// `started`. A window already on screen keeps its size until it is made again.
+// `started`. Windows already made take their new size on the screen.
 void set_running_scale(double scale, double started);
 
 }  // namespace zv::qt

@@ -48,6 +48,15 @@ python3 "$here/pure_pixels.py" "$out/shown.rgb" 216 216 "$out/game.rgb" 144 ||
 # It starts on a whole screen pixel as near the middle as that allows (148 game
 # pixels in, as 148 of them are 270 screen pixels).
 ratio=$(awk 'BEGIN { printf "%.9f", 1080 / 592 }')
+# The help, open before, keeps its size in game pixels: 560 of them.
+help_width() {
+    local help
+    help=$(xdotool search --onlyvisible --name "Zorvalis - Aiuto" 2>/dev/null | head -1) || return 1
+    xwininfo -id "$help" 2>/dev/null | awk '/Width:/ {print $2}'
+}
+help_is() { [ "$(help_width)" = "$1" ]; }
+xdotool windowfocus "$window" key F1
+wait_until 30 help_is 840 || fail "the help at 1.5 is $(help_width) pixels wide"
 xdotool windowfocus "$window" key F11
 full_left=270
 full_shown() {
@@ -56,6 +65,7 @@ full_shown() {
 }
 wait_until 30 full_shown ||
     fail "full screen shows $(convert "$out/full.png" -trim -format '%wx%h at %X%Y' info:) on black"
+help_is 1022 || fail "in full screen the help is $(help_width) pixels wide"
 # The still pictures of the action panel, each game pixel grown, are the game's own.
 convert "$out/game.png" -crop 144x144+600+216 +repage "$out/game_panel.png"
 convert "$out/full.png" -crop "263x263+$((full_left + 1094))+394" +repage \
@@ -82,6 +92,7 @@ sleep 1
 # Out of full screen the window has a window of its own again, at 1.5.
 wait_for_battle_window "$game_pid"
 [ "$width" = 1125 ] && [ "$height" = 888 ] || fail "after full screen the window is ${width}x${height}"
+help_is 840 || fail "after full screen the help is $(help_width) pixels wide"
 press_pixel "$left" "$top" 1.5 414 210 first
 press_pixel "$left" "$top" 1.5 415 211 last
 sleep 0.5
