@@ -127,6 +127,232 @@
         <source>Se Mi Vedi è un BUG!</source>
         <translation>If you see me it is a BUG!</translation>
     </message>
+    <message>
+        <source>Tocca alla
+%1</source>
+        <translation>Now playing:
+%1</translation>
+    </message>
+    <message>
+        <source>Squadra %1</source>
+        <translation>Team %1</translation>
+    </message>
+    <message>
+        <source>Vince la squadra 1!</source>
+        <translation>Team 1 wins!</translation>
+    </message>
+    <message>
+        <source>Vince la squadra 2!</source>
+        <translation>Team 2 wins!</translation>
+    </message>
+    <message>
+        <source>Pareggio!</source>
+        <translation>Draw!</translation>
+    </message>
+    <message>
+        <source>Cronaca (L)</source>
+        <translation>Battle log (L)</translation>
+    </message>
+    <message>
+        <source>Cronaca della battaglia</source>
+        <translation>Battle log</translation>
+    </message>
+    <message>
+        <source>FUORI</source>
+        <translation>OUT</translation>
+    </message>
+    <message>
+        <source>Passa turno: tocca alla squadra %1</source>
+        <translation>Turn passed: team %1 to play</translation>
+    </message>
+    <message>
+        <source>%1 cade in una trappola: %2</source>
+        <translation>%1 falls into a trap: %2</translation>
+    </message>
+    <message>
+        <source>%1 colpisce %2 con la magia: %3</source>
+        <translation>%1 hits %2 with magic: %3</translation>
+    </message>
+    <message>
+        <source>%1 colpisce %2: %3</source>
+        <translation>%1 hits %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 è fuori dal campo</source>
+        <translation>%1 is off the field</translation>
+    </message>
+    <message>
+        <source>%1 è morto</source>
+        <translation>%1 is dead</translation>
+    </message>
+    <message>
+        <source>%1 PV</source>
+        <translation>%1 HP</translation>
+    </message>
+    <message>
+        <source>la creatura evocata</source>
+        <translation>the summoned creature</translation>
+    </message>
+    <message>
+        <source>mago %1</source>
+        <translation>wizard %1</translation>
+    </message>
+    <message>
+        <source>Freccia di fuoco</source>
+        <translation>Fire arrow</translation>
+    </message>
+    <message>
+        <source>Spada di fuoco</source>
+        <translation>Fire sword</translation>
+    </message>
+    <message>
+        <source>Teletrasporto</source>
+        <translation>Teleport</translation>
+    </message>
+    <message>
+        <source>Pietra magica</source>
+        <translation>Magic stone</translation>
+    </message>
+    <message>
+        <source>Pelle di pietra</source>
+        <translation>Stone skin</translation>
+    </message>
+    <message>
+        <source>Evocazione</source>
+        <translation>Summoning</translation>
+    </message>
+    <message>
+        <source>Corpo</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Mente</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Spirito</source>
+        <translation>Spirit</translation>
+    </message>
+    <message>
+        <source>Robustezza</source>
+        <translation>Toughness</translation>
+    </message>
+    <message>
+        <source>Res. magica</source>
+        <translation>Magic res.</translation>
+    </message>
+    <message>
+        <source>Cappello</source>
+        <translation>Hat</translation>
+    </message>
+    <message>
+        <source>Cappello da mago :Mp +10</source>
+        <translation>Wizard&apos;s hat : MP +10</translation>
+    </message>
+    <message>
+        <source>Vestito</source>
+        <translation>Robe</translation>
+    </message>
+    <message>
+        <source>Tunica del mago :Mp +10</source>
+        <translation>Wizard&apos;s tunic : MP +10</translation>
+    </message>
+    <message>
+        <source>Staffa</source>
+        <translation>Staff</translation>
+    </message>
+    <message>
+        <source>Bacchetta di ferro : Hp +5</source>
+        <translation>Iron wand : HP +5</translation>
+    </message>
+    <message>
+        <source>Statistiche di base</source>
+        <translation>Base statistics</translation>
+    </message>
+    <message>
+        <source>Talenti e caratteristiche speciali</source>
+        <translation>Talents and special traits</translation>
+    </message>
+    <message>
+        <source>Inventario ed equipaggiamento</source>
+        <translation>Inventory and equipment</translation>
+    </message>
+    <message>
+        <source>Nome :</source>
+        <translation>Name :</translation>
+    </message>
+    <message>
+        <source>Difesa Fisica</source>
+        <translation>Physical defence</translation>
+    </message>
+    <message>
+        <source>Difesa Magica</source>
+        <translation>Magic defence</translation>
+    </message>
+    <message>
+        <source>Attacco fisico</source>
+        <translation>Physical attack</translation>
+    </message>
+    <message>
+        <source>Attacco magico</source>
+        <translation>Magic attack</translation>
+    </message>
+    <message>
+        <source>Punti disponibili  :</source>
+        <translation>Points left  :</translation>
+    </message>
+    <message>
+        <source>Razza del mago</source>
+        <translation>Wizard&apos;s race</translation>
+    </message>
+    <message>
+        <source>Umano - 100HP 50MP</source>
+        <translation>Human: 100 HP, 50 MP</translation>
+    </message>
+    <message>
+        <source>Elfo - 80HP 70MP</source>
+        <translation>Elf: 80 HP, 70 MP</translation>
+    </message>
+    <message>
+        <source>Goblin - 120HP 30MP</source>
+        <translation>Goblin: 120 HP, 30 MP</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Mago del Fuoco</source>
+        <translation>Fire wizard</translation>
+    </message>
+    <message>
+        <source>Mago del Cielo</source>
+        <translation>Sky wizard</translation>
+    </message>
+    <message>
+        <source>Mago dell&apos;Acqua</source>
+        <translation>Water wizard</translation>
+    </message>
+    <message>
+        <source>Mago della Terra</source>
+        <translation>Earth wizard</translation>
+    </message>
+    <message>
+        <source>Mago dell&apos;Etere</source>
+        <translation>Ether wizard</translation>
+    </message>
+    <message>
+        <source>Mago dell&apos;illusione</source>
+        <translation>Illusion wizard</translation>
+    </message>
+    <message>
+        <source>Mago dell&apos;Ombra</source>
+        <translation>Shadow wizard</translation>
+    </message>
+    <message>
+        <source>Inventario</source>
+        <translation>Inventory</translation>
+    </message>
 </context>
 <context>
     <name>help</name>
@@ -397,6 +623,10 @@
     <message>
         <source>Aiuto</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>Apre o chiude la cronaca della battaglia (regole della partita).</source>
+        <translation>Opens or closes the battle log (match rules).</translation>
     </message>
 </context>
 </TS>

@@ -74,8 +74,7 @@ LivelloWindow::LivelloWindow(Pump& pump, const RasterPlatform& raster)
     // every scale; they reach a little under the board.
     for (const QRect& part :
          QRegion(background.rect()).subtracted(within_whole_runs(board_->geometry())))
-        background_.emplace_back(part.topLeft(),
-                                 sharp_picture(background.copy(part), devicePixelRatioF()));
+        background_.emplace_back(part.topLeft(), background.copy(part));
 
     build_portrait_column(raster);
     build_status_panel(raster);
@@ -239,7 +238,14 @@ void LivelloWindow::keyPressEvent(QKeyEvent* event) {
 void LivelloWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(192, 192, 255));
-    for (const auto& [at, part] : background_) painter.drawImage(at, part);
+    // The scale may change while the game runs (full screen).
+    if (background_ratio_ != devicePixelRatioF()) {
+        background_ratio_ = devicePixelRatioF();
+        sharp_background_.clear();
+        for (const auto& [at, part] : background_)
+            sharp_background_.emplace_back(at, sharp_picture(part, background_ratio_));
+    }
+    for (const auto& [at, part] : sharp_background_) painter.drawImage(at, part);
 }
 
 }  // namespace zv::qt

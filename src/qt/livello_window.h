@@ -55,6 +55,9 @@ class LivelloWindow : public ScreenWindow {
 
     // The background picture where the board does not cover it, piece by piece.
     std::vector<std::pair<QPoint, QImage>> background_;
+    // The same, drawn at `background_ratio_` screen pixels a game pixel.
+    std::vector<std::pair<QPoint, QImage>> sharp_background_;
+    qreal background_ratio_ = 0;
     FrameStats stats_;
     // The model as last shown.
     std::optional<LivelloScreen> shown_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "qt/game_texts.h"
 #include "qt/widget_kit.h"
 
 namespace zv::qt {
@@ -13,6 +14,13 @@ namespace {
 constexpr QPoint kBoardAt{112, 8};
 constexpr std::array<int, 6> kPortraitTop{24, 128, 224, 320, 416, 512};
 constexpr int kCell = 32;
+
+// A line of the battle log in the language in use.
+QString log_line(const LogLine& line) {
+    QString out = line.as_is ? qstr(line.text) : game_text(line.text);
+    for (const LogLine& part : line.parts) out = out.arg(log_line(part));
+    return out;
+}
 
 QColor side_colour(int side) {
     return side == 1 ? QColor(36, 72, 200) : QColor(196, 32, 32);
@@ -72,8 +80,7 @@ MatchView::MatchView(QWidget* window, QPushButton* pass)
     QFont bold = sans_font(15);
     bold.setBold(true);
     banner_->setFont(bold);
-    log_button_ =
-        make_button(window, {600, 368, 145, 22}, QStringLiteral("Cronaca (L)"), sans_font(12));
+    log_button_ = make_button(window, {600, 368, 145, 22}, game_text("Cronaca (L)"), sans_font(12));
     log_button_->setObjectName(QStringLiteral("match_log_button"));
     log_button_->setFocusPolicy(Qt::NoFocus);
     connect(log_button_, &QPushButton::clicked, this, [this] { toggle_log(); });
@@ -92,9 +99,8 @@ void MatchView::refresh(const Match& m) {
         result_ = m.result;
         const QColor colour = m.over() ? result_colour(m.result) : side_colour(m.side);
         banner_->setText(
-            m.over()
-                ? qstr(match_text::result(m.result))
-                : QStringLiteral("Tocca alla\n%1").arg(qstr(match_text::side_to_play(m.side))));
+            m.over() ? game_text(match_text::result(m.result))
+                     : game_text("Tocca alla\n%1").arg(game_text("Squadra %1").arg(m.side)));
         QPalette pal = banner_->palette();
         pal.setColor(QPalette::Window, colour);
         pal.setColor(QPalette::WindowText, Qt::white);
@@ -107,7 +113,7 @@ void MatchView::refresh(const Match& m) {
     }
     if (log_ && lines_shown_ < m.log.size()) {
         for (; lines_shown_ < m.log.size(); ++lines_shown_)
-            log_->appendPlainText(qstr(m.log[lines_shown_]));
+            log_->appendPlainText(log_line(m.log[lines_shown_]));
     }
     if (!log_) lines_shown_ = 0;
     log_lines_ = &m.log;
@@ -117,13 +123,13 @@ void MatchView::toggle_log() {
     if (!log_) {
         log_ = std::make_unique<QPlainTextEdit>();
         log_->setObjectName(QStringLiteral("match_log"));
-        log_->setWindowTitle(QStringLiteral("Cronaca della battaglia"));
+        log_->setWindowTitle(game_text("Cronaca della battaglia"));
         log_->setReadOnly(true);
         log_->setFont(sans_font(13));
         log_->resize(320, window_->height());
         if (log_lines_)
             for (lines_shown_ = 0; lines_shown_ < log_lines_->size(); ++lines_shown_)
-                log_->appendPlainText(qstr((*log_lines_)[lines_shown_]));
+                log_->appendPlainText(log_line((*log_lines_)[lines_shown_]));
     }
     if (log_->isVisible()) {
         log_->hide();
@@ -156,7 +162,7 @@ void MatchView::paintEvent(QPaintEvent*) {
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(strip, Qt::AlignCenter, QStringLiteral("FUORI"));
+        p.drawText(strip, Qt::AlignCenter, game_text("FUORI"));
     }
 }
 

@@ -38,7 +38,7 @@ class MatchView : public QWidget {
     std::unique_ptr<QPlainTextEdit> log_;
     std::vector<OutCue> cues_;
     // The log of the match shown, to fill the log window when it first opens.
-    const std::vector<std::string>* log_lines_ = nullptr;
+    const std::vector<LogLine>* log_lines_ = nullptr;
     size_t lines_shown_ = 0;
     int side_ = 0;
     MatchResult result_ = MatchResult::playing;

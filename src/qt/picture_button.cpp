@@ -8,11 +8,16 @@
 namespace zv::qt {
 
 PictureButton::PictureButton(const QPixmap& picture, QRect place, QWidget* parent)
-    : QWidget(parent), picture_(sharp_pixmap(picture, devicePixelRatioF())) {
+    : QWidget(parent), art_(picture) {
     setGeometry(place);
 }
 
 void PictureButton::paintEvent(QPaintEvent*) {
+    // The scale may change while the game runs (full screen).
+    if (ratio_ != devicePixelRatioF()) {
+        ratio_ = devicePixelRatioF();
+        picture_ = sharp_pixmap(art_, ratio_);
+    }
     QPainter(this).drawPixmap(0, 0, picture_);
 }
 

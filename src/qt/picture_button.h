@@ -21,7 +21,10 @@ class PictureButton : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    QPixmap art_;
+    // The art as drawn at `ratio_` screen pixels a game pixel.
     QPixmap picture_;
+    qreal ratio_ = 0;
     bool double_press_ = false;
 };
 

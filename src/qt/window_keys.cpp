@@ -28,6 +28,9 @@ const std::array kKeys{
     KeyHelp{"Ctrl+Z", QT_TRANSLATE_NOOP("help",
                                         "Annulla l'ultima camminata (regole della "
                                         "partita).")},
+    KeyHelp{"L", QT_TRANSLATE_NOOP("help",
+                                   "Apre o chiude la cronaca della battaglia (regole della "
+                                   "partita).")},
     KeyHelp{"F1", QT_TRANSLATE_NOOP("help", "Apre questo aiuto.")},
     KeyHelp{"F11", QT_TRANSLATE_NOOP("help", "Schermo intero sì o no.")},
 };

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,20 @@ struct OutCue {
     bool dead = false;
 };
 
+// A line of the battle log as the rules write it, in Italian, with %1, %2 …
+// where its parts go. A part is a line of the same kind (hit points, a spell's
+// name), or, kept `as_is` in every language, a wizard's name or a number.
+struct LogLine {
+    std::string text;
+    std::vector<LogLine> parts;
+    bool as_is = false;
+
+    bool operator==(const LogLine&) const = default;
+};
+
+// The line with its parts in place, as the rules wrote it.
+std::string italian(const LogLine& line);
+
 struct Match {
     bool on = false;
     // The side to play, 1 or 2.
@@ -37,18 +52,19 @@ struct Match {
     // Where each wizard that is out went, in the order they went.
     std::vector<OutCue> cues;
     // What happened, newest last: blows, spells, traps, outs, turn passes, the winner.
-    std::vector<std::string> log;
+    std::vector<LogLine> log;
 
     bool over() const { return result != MatchResult::playing; }
 };
 
 // The texts the match shows.
 namespace match_text {
-// The banner: "Tocca alla" over "Squadra 1", or the result.
-std::string side_to_play(int side);
+// The result, for the banner, the log and the message box.
 std::string result(MatchResult r);
 // The battle log's line for a turn pass.
-std::string turn_passed(int side);
+LogLine turn_passed(int side);
+// Every text of the battle log that is not kept as is, for the translators.
+std::span<const char* const> log_texts();
 }  // namespace match_text
 
 // A wizard is out when it is dead or stands outside the shown board.

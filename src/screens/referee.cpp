@@ -1,6 +1,7 @@
 #include "screens/referee.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "battle/board_move.h"
 
@@ -18,10 +19,15 @@ void spell_flags(const mago& w, bool (&out)[6]) {
     out[5] = w.Colpito_magia;
 }
 
-std::string name_of(const Battle& b, int slot) {
-    if (slot == kSummonSlot) return "la creatura evocata";
+LogLine as_is(std::string text) {
+    return {std::move(text), {}, true};
+}
+
+LogLine name_of(const Battle& b, int slot) {
+    if (slot == kSummonSlot) return {"la creatura evocata", {}};
     const std::string& n = b.maghi[slot].nome;
-    return n.empty() ? "mago " + std::to_string(slot) : n;
+    if (n.empty()) return {"mago %1", {as_is(std::to_string(slot))}};
+    return as_is(n);
 }
 
 std::string_view spell_name(Spell s) {
@@ -44,11 +50,10 @@ std::string_view spell_name(Spell s) {
     return "";
 }
 
-std::string points(int delta) {
-    std::string out = std::to_string(delta);
-    if (delta > 0) out.insert(out.begin(), '+');
-    out += " PV";
-    return out;
+LogLine points(int delta) {
+    std::string number = std::to_string(delta);
+    if (delta > 0) number.insert(number.begin(), '+');
+    return {"%1 PV", {as_is(number)}};
 }
 
 }  // namespace
@@ -74,14 +79,14 @@ void Referee::log_hp(const Battle& b, Match& m, EventKind kind) const {
     for (int i = 1; i <= kSummonSlot; ++i) {
         const int delta = b.maghi[i].hp - seen_[i].hp;
         if (delta == 0 || m.out[i]) continue;
-        const std::string target = name_of(b, i);
+        const LogLine target = name_of(b, i);
         if (b.maghi[i].ferito_trappola && !seen_[i].ferito_trappola)
-            m.log.push_back(target + " cade in una trappola: " + points(delta));
+            m.log.push_back({"%1 cade in una trappola: %2", {target, points(delta)}});
         else if (kind == EventKind::flight)
-            m.log.push_back(name_of(b, current_) + " colpisce " + target +
-                            " con la magia: " + points(delta));
+            m.log.push_back(
+                {"%1 colpisce %2 con la magia: %3", {name_of(b, current_), target, points(delta)}});
         else if (kind == EventKind::press)
-            m.log.push_back(name_of(b, current_) + " colpisce " + target + ": " + points(delta));
+            m.log.push_back({"%1 colpisce %2: %3", {name_of(b, current_), target, points(delta)}});
     }
 }
 
@@ -94,7 +99,7 @@ void Referee::log_spell(const Battle& b, Match& m, Spell spell) const {
     const bool changed = w.mp != s.mp || w.turno_fatto != s.turno_fatto || w.MV != s.MV ||
                          !std::equal(std::begin(flags), std::end(flags), std::begin(s.flags));
     if (changed && spell != Spell::None)
-        m.log.push_back(name_of(b, slot) + ": " + std::string(spell_name(spell)));
+        m.log.push_back({"%1: %2", {name_of(b, slot), {std::string(spell_name(spell)), {}}}, true});
 }
 
 void Referee::goes_out(Battle& b, Match& m) {
@@ -115,7 +120,7 @@ void Referee::goes_out(Battle& b, Match& m) {
         const bool shown =
             here.c >= 1 && here.c <= kShownColumns && here.r >= 1 && here.r <= kShownRows;
         m.cues.push_back({i, shown ? here : seen_[i].cell, !w.vivo});
-        m.log.push_back(name_of(b, i) + (w.vivo ? " è fuori dal campo" : " è morto"));
+        m.log.push_back({w.vivo ? "%1 è fuori dal campo" : "%1 è morto", {name_of(b, i)}});
         b.platform.log_event({"out", static_cast<double>(i)});
     }
     if (!any_new) return;
@@ -127,7 +132,7 @@ void Referee::goes_out(Battle& b, Match& m) {
     else if (gone[2])
         m.result = MatchResult::team1;
     if (!m.over()) return;
-    m.log.push_back(match_text::result(m.result));
+    m.log.push_back({match_text::result(m.result), {}});
     b.platform.log_event({"result", result_name(m.result)});
     announce_ = true;
 }

@@ -87,7 +87,7 @@ TEST_F(MatchTest, OnlyTheSideToPlaySelectsAndPassingHandsTheTurnOver) {
     EXPECT_TRUE(w(theirs).SELEZIONATO);
     ok({"click \"Passa turno\""});
     EXPECT_EQ(dump("match.side"), "1\n");
-    EXPECT_TRUE(has(program->match.log.back(), "tocca alla squadra 1"));
+    EXPECT_TRUE(has(italian(program->match.log.back()), "tocca alla squadra 1"));
     EXPECT_EQ(runner.run_line("match"), "match is allowed only once");
 }
 
@@ -183,8 +183,8 @@ TEST_F(MatchTest, ARingOutIsAnnouncedAndWinsTheMatch) {
                          "\"},{\"t\":10,\"refused\":\"click \\\"Passa turno\\\"\"},{\"t\":10,"
                          "\"refused\":\"key Escape\"}]\n");
     const auto& lines = program->match.log;
-    EXPECT_TRUE(has(lines[lines.size() - 2], "è fuori dal campo"));
-    EXPECT_EQ(lines.back(), "Vince la squadra 1!");
+    EXPECT_TRUE(has(italian(lines[lines.size() - 2]), "è fuori dal campo"));
+    EXPECT_EQ(italian(lines.back()), "Vince la squadra 1!");
 }
 
 TEST_F(MatchTest, BothSidesGoingOutAtOnceIsADraw) {
@@ -204,9 +204,10 @@ TEST_F(MatchTest, BothSidesGoingOutAtOnceIsADraw) {
     EXPECT_TRUE(has(end, "\"result\":\"draw\"},{\"t\":30,\"message\":\"Pareggio!\"}")) << end;
     EXPECT_EQ(dump("match.result"), "\"draw\"\n");
     const auto& lines = program->match.log;
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [&](const std::string& l) { return has(l, "cade in una trappola"); }));
-    EXPECT_EQ(lines.back(), "Pareggio!");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) {
+        return has(italian(l), "cade in una trappola");
+    }));
+    EXPECT_EQ(italian(lines.back()), "Pareggio!");
 }
 
 TEST_F(MatchTest, TheComputerPlaysBothSidesToAWinner) {
@@ -232,8 +233,8 @@ TEST_F(MatchTest, TheComputerPlaysBothSidesToAWinner) {
     EXPECT_TRUE(has(events, "\"result\":\"" + std::string(result_name(program->match.result))));
     const auto& lines = program->match.log;
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [&](const std::string& l) { return has(l, " colpisce "); }));
-    EXPECT_EQ(lines.back(), match_text::result(program->match.result));
+                            [&](const LogLine& l) { return has(italian(l), " colpisce "); }));
+    EXPECT_EQ(italian(lines.back()), match_text::result(program->match.result));
 }
 
 }  // namespace

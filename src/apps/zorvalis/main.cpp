@@ -48,8 +48,9 @@ int play(int argc, char** argv) {
     // Qt sees no arguments: the game's options are read above.
     int qt_argc = 1;
     QString refusal;
-    const auto app =
-        zv::app::start_application(options.scale, options.full_screen, qt_argc, argv, refusal);
+    zv::qt::WindowScales scales;
+    const auto app = zv::app::start_application(options.scale, options.full_screen, qt_argc, argv,
+                                                refusal, scales);
     zv::qt::end_display_watch();
     if (!app) {
         std::cerr << "zorvalis: " << refusal.toStdString() << "\n";
@@ -128,7 +129,7 @@ int play(int argc, char** argv) {
     // Only a screen smaller than the window at scale 1 scrolls it; a scale asked
     // for is refused above when it does not fit.
     const zv::qt::FitToScreen fit(screens.livello());
-    zv::qt::FullScreen full_screen(screens.livello());
+    zv::qt::FullScreen full_screen(screens.livello(), scales);
     const zv::qt::WindowKeys window_keys(screens.livello(), full_screen);
     if (options.full_screen) full_screen.toggle();
     screens.pump().start();

@@ -15,8 +15,9 @@ void use_scale(double scale) {
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(scale, 'g', 10));
     // On X11 the board reads the pointer's exact screen pixel from the core
-    // input events, which Qt's XInput 2 path replaces.
-    if (scale > 1) qputenv("QT_XCB_NO_XI2", "1");
+    // input events, which Qt's XInput 2 path replaces; full screen may scale
+    // up a window that starts at 1.
+    qputenv("QT_XCB_NO_XI2", "1");
 }
 
 QSize window_at(double scale) {
@@ -51,14 +52,15 @@ double full_screen_scale(QSize screen) {
 }
 
 std::unique_ptr<QApplication> start_application(std::optional<double> scale, bool full_screen,
-                                                int& argc, char** argv, QString& refusal) {
-    use_scale(scale.value_or(1));
+                                                int& argc, char** argv, QString& refusal,
+                                                qt::WindowScales& scales) {
+    const double first = scale.value_or(1);
+    use_scale(first);
     auto app = std::make_unique<QApplication>(argc, argv);
     // The screen is known only once the application runs, in pixels of the scale in use.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize available =
-        screen ? (QSizeF(screen->availableGeometry().size()) * scale.value_or(1)).toSize()
-               : qt::kLivelloSize;
+        screen ? (QSizeF(screen->availableGeometry().size()) * first).toSize() : qt::kLivelloSize;
     if (scale) {
         const QSize w = window_at(*scale);
         if (screen && (w.width() > available.width() || w.height() > available.height())) {
@@ -73,14 +75,16 @@ std::unique_ptr<QApplication> start_application(std::optional<double> scale, boo
                           .arg(fitting_scale(available));
             return nullptr;
         }
-        return app;
     }
+    scales.window = scale ? *scale : fitting_scale(available);
+    scales.full_screen =
+        screen ? full_screen_scale((QSizeF(screen->geometry().size()) * first).toSize())
+               : scales.window;
+    scales.started = full_screen ? scales.full_screen : scales.window;
     // A screen that takes another scale starts the application again at that scale.
-    const double wanted = full_screen && screen ? full_screen_scale(screen->geometry().size())
-                                                : fitting_scale(available);
-    if (wanted == 1) return app;
+    if (scales.started == first) return app;
     app.reset();
-    use_scale(wanted);
+    use_scale(scales.started);
     return std::make_unique<QApplication>(argc, argv);
 }
 

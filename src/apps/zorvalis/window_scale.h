@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+#include "qt/full_screen.h"
+
 namespace zv::app {
 
 // The scales a window may take: quarters up to 2, halves up to 4, then whole ones.
@@ -35,9 +37,10 @@ double full_screen_scale(QSize screen);
 // scale, at the largest step whose battle window fits the primary screen, or
 // with `full_screen`, at the one that fills the screen's height. A scale whose
 // battle window does not fit the screen is refused: then the result is empty
-// and `refusal` says why in one line. `argc` and `argv` are the application's
-// and must outlive it.
+// and `refusal` says why in one line. `scales` tells the scales chosen, in and
+// out of full screen. `argc` and `argv` are the application's and must outlive it.
 std::unique_ptr<QApplication> start_application(std::optional<double> scale, bool full_screen,
-                                                int& argc, char** argv, QString& refusal);
+                                                int& argc, char** argv, QString& refusal,
+                                                qt::WindowScales& scales);
 
 }  // namespace zv::app
