@@ -8,7 +8,7 @@
 //
 //   build/zorvalis-ladder [--battles N] [--self N] [--turns T] [--pace MS]
 //                         [--seed S] [--pairs 12,23,13] [--check-board] [--expect-order]
-//                         [--weights STANDING,MANA,SIDE,GOALS] [--limits WIDTH,CHOICES,RW,RC]
+//                         [--weights STANDING,MANA,SIDE,GOALS,DOOM] [--limits WIDTH,CHOICES,RW,RC]
 //
 // --weights and --limits tune level 3 (see computer/plan.h), as its weights
 // were tuned: each candidate against level 2 over the same seeds.
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
             std::istringstream in(argv[++i]);
             char comma = 0;
             in >> weights.standing >> comma >> weights.mana >> comma >> weights.side >> comma >>
-                weights.goal_scores;
+                weights.goal_scores >> comma >> weights.doom;
         } else if (value && arg == "--limits") {
             std::istringstream in(argv[++i]);
             char comma = 0;
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
         } else {
             std::cerr << "usage: zorvalis-ladder [--battles N] [--self N] [--turns T] [--pace MS] "
                          "[--seed S] [--pairs 12,23,13] [--check-board] [--expect-order] "
-                         "[--weights S,M,SIDE,G] [--limits W,C,RW,RC]\n";
+                         "[--weights S,M,SIDE,G,DOOM] [--limits W,C,RW,RC]\n";
             return 2;
         }
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/quiet_platform.h"
+#include "screens/match.h"
 #include "session/session.h"
 #include "support/board_invariants.h"
 
@@ -13,7 +14,7 @@ int hp_standing(const Battle& b, int team) {
     int total = 0;
     for (int i = 1; i <= b.last_wizard(); ++i) {
         const mago& m = b.maghi[static_cast<size_t>(i)];
-        if (m.GIOCATORE == team && m.vivo) total += std::max(0, static_cast<int>(m.hp));
+        if (m.GIOCATORE == team && !is_out(m)) total += std::max(0, static_cast<int>(m.hp));
     }
     return total;
 }

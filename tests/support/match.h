@@ -30,7 +30,8 @@ struct MatchSetup {
 // side has won.
 MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2);
 
-// The hit points that a team's living wizards hold.
+// The hit points that a team's wizards still in the battle hold: a wizard
+// past the board's edge is out, however many it kept.
 int hp_standing(const Battle& b, int team);
 
 // Who a battle went to: the winner when there is one, else the side with more
