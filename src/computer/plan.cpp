@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "computer/outcome.h"
@@ -39,17 +40,17 @@ uint64_t digest(const Sketch& s) {
 // The `width` best of `nodes` by their goal scores, one of each board.
 void keep_best(std::vector<Node>& nodes, size_t width) {
     std::vector<size_t> order(nodes.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return nodes[a].score > nodes[b].score; });
     std::vector<uint64_t> seen;
     std::vector<Node> kept;
     for (size_t i = 0; i < order.size() && kept.size() < width; ++i) {
-        Node& n = nodes[order[i]];
+        const Node& n = nodes[order[i]];
         const uint64_t d = digest(n.s);
         if (std::find(seen.begin(), seen.end(), d) != seen.end()) continue;
         seen.push_back(d);
-        kept.push_back(std::move(n));
+        kept.push_back(n);
     }
     nodes = std::move(kept);
 }
