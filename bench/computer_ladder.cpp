@@ -1,13 +1,14 @@
 // zorvalis-ladder: how much stronger each level of the computer opponent is
 // than the one below, as an Elo ladder over seeded battles. Each pair of
 // levels plays the same seed twice, each level once as team 1 (which moves
-// first); a battle is won by the team with more hit points standing when the
-// last turn has passed, and equal is a draw. Each level also plays itself, to
-// show what moving first is worth.
+// first), by the match rules: a side wins when every enemy wizard is out; when
+// the last turn has passed first, the side with more hit points standing wins,
+// and equal is a draw. Each level also plays itself, to show what moving first
+// is worth.
 //
 //   build/zorvalis-ladder [--battles N] [--self N] [--turns T] [--pace MS]
 //                         [--seed S] [--pairs 12,23,13] [--check-board] [--expect-order]
-//                         [--weights STANDING,MANA,SIDE,GOALS] [--limits WIDTH,CHOICES,RW,RC]
+//                         [--weights STANDING,MANA,SIDE,GOALS,DOOM] [--limits WIDTH,CHOICES,RW,RC]
 //
 // --weights and --limits tune level 3 (see computer/plan.h), as its weights
 // were tuned: each candidate against level 2 over the same seeds.
@@ -37,6 +38,7 @@ struct Tally {
     int as_first = 0, as_second = 0;
     long hp_a = 0, hp_b = 0;
     int faults = 0;
+    int outright = 0;  // battles that ended with a side out
 
     double score() const { return (wins + 0.5 * draws) / battles; }
     // The score's standard error over the battles played.
@@ -80,7 +82,9 @@ Tally play(int a, int b, int battles, MatchSetup setup, uint64_t first_seed, con
             std::cerr << "seed " << setup.seed << ": " << r.broken << '\n';
         }
         const int hp_a = r.hp_standing[a_first ? 1 : 2], hp_b = r.hp_standing[a_first ? 2 : 1];
-        const double s = hp_a > hp_b ? 1 : hp_a < hp_b ? 0 : 0.5;
+        const int won = victor(r);
+        const double s = won == 0 ? 0.5 : (won == 1) == a_first ? 1 : 0;
+        if (r.winner) ++t.outright;
         (s == 1 ? t.wins : s == 0 ? t.losses : t.draws)++;
         (a_first ? t.score_first : t.score_second) += s;
         ++(a_first ? t.as_first : t.as_second);
@@ -122,7 +126,7 @@ int main(int argc, char** argv) {
             std::istringstream in(argv[++i]);
             char comma = 0;
             in >> weights.standing >> comma >> weights.mana >> comma >> weights.side >> comma >>
-                weights.goal_scores;
+                weights.goal_scores >> comma >> weights.doom;
         } else if (value && arg == "--limits") {
             std::istringstream in(argv[++i]);
             char comma = 0;
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
         } else {
             std::cerr << "usage: zorvalis-ladder [--battles N] [--self N] [--turns T] [--pace MS] "
                          "[--seed S] [--pairs 12,23,13] [--check-board] [--expect-order] "
-                         "[--weights S,M,SIDE,G] [--limits W,C,RW,RC]\n";
+                         "[--weights S,M,SIDE,G,DOOM] [--limits W,C,RW,RC]\n";
             return 2;
         }
     }
@@ -144,7 +148,7 @@ int main(int argc, char** argv) {
               << setup.pace << " ms\n\n"
               << "| levels (A vs B) | battles | A wins | draws | B wins | A's score | "
                  "Elo A − B (95% CI) | A's score as team 1 | as team 2 | A HP left | "
-                 "B HP left |\n|---|---|---|---|---|---|---|---|---|---|---|"
+                 "B HP left | a side out |\n|---|---|---|---|---|---|---|---|---|---|---|---|"
               << std::endl;
     int faults = 0, played = 0;
     bool ordered = true;
@@ -165,7 +169,8 @@ int main(int argc, char** argv) {
                   << fixed(t.score_first / std::max(1, t.as_first), 3) << " | "
                   << fixed(t.score_second / std::max(1, t.as_second), 3) << " | "
                   << fixed(static_cast<double>(t.hp_a) / t.battles) << " | "
-                  << fixed(static_cast<double>(t.hp_b) / t.battles) << " |" << std::endl;
+                  << fixed(static_cast<double>(t.hp_b) / t.battles) << " | "
+                  << pct(t.outright, t.battles) << " |" << std::endl;
     }
     if (self > 0) {
         std::cout << "\n| level against itself | battles | team 1 wins | draws | team 2 wins | "
@@ -178,8 +183,8 @@ int main(int argc, char** argv) {
                 Computer one(1, level), two(2, level);
                 const MatchResult r = play_match(setup, one, two);
                 faults += r.broken.empty() ? 0 : 1;
-                const int a = r.hp_standing[1], b = r.hp_standing[2];
-                (a > b ? t.wins : a < b ? t.losses : t.draws)++;
+                const int won = victor(r);
+                (won == 1 ? t.wins : won == 2 ? t.losses : t.draws)++;
                 ++t.battles;
                 ++played;
             }

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
                 std::cerr << "seed " << setup.seed << ": " << r.broken << '\n';
             }
             const int a = r.hp_standing[1], b = r.hp_standing[2];
-            ++t.wins[a > b ? 1 : b > a ? 2 : 0];
+            ++t.wins[victor(r)];
             t.hp[1] += a;
             t.hp[2] += b;
             t.commands += r.commands;

@@ -15,21 +15,25 @@ void take_off(Sketch& s, Figure& f) {
     f.standing = false;
 }
 
-// `rolls` damages from `lowest` up, one each, on `f`: the average of what
-// they take, and death when at least half of them kill.
+// `rolls` damages from `lowest` up, one each, on `f`: death when at least
+// half of them kill, else the average of the rolls it survives, and the
+// chance of the others added to its doom.
 void hurt(Sketch& s, Figure& f, double lowest, int rolls = 5) {
     double taken = 0;
     int kills = 0;
     for (int r = 0; r < rolls; ++r) {
         const double d = lowest + r;
-        taken += d / rolls;
-        if (d >= f.hp) ++kills;
+        if (d >= f.hp)
+            ++kills;
+        else
+            taken += d;
     }
     if (2 * kills >= rolls) {
         f.hp = 0;
         take_off(s, f);
     } else {
-        f.hp = std::max(1.0, f.hp - std::max(0.0, taken));
+        f.hp = std::max(1.0, f.hp - std::max(0.0, taken / (rolls - kills)));
+        f.doom = 1 - (1 - f.doom) * (1 - static_cast<double>(kills) / rolls);
     }
 }
 

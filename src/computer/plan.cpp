@@ -1,6 +1,9 @@
 #include "computer/plan.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "computer/outcome.h"
@@ -15,6 +18,42 @@ struct Node {
 };
 
 using Came = std::array<std::optional<CellPos>, kWizards + 1>;
+
+void mix(uint64_t& h, double v) {
+    h = (h ^ std::bit_cast<uint64_t>(v + 0.0)) * 1099511628211ULL;
+}
+
+// A digest of what the goals of a plan change on the sketch: two plans that
+// differ only in the order their wizards act leave the same board.
+uint64_t digest(const Sketch& s) {
+    uint64_t h = 14695981039346656037ULL;
+    for (int i = 1; i <= s.wizards; ++i) {
+        const Figure& f = s.w[static_cast<size_t>(i)];
+        for (double v : {f.hp, f.mp, f.mind, f.defence_bonus, f.doom, static_cast<double>(f.at.x),
+                         static_cast<double>(f.at.y)})
+            mix(h, v);
+        for (bool b : {f.standing, f.done, f.shield, f.sword, f.trapped}) mix(h, b ? 1 : 0);
+    }
+    return h;
+}
+
+// The `width` best of `nodes` by their goal scores, one of each board.
+void keep_best(std::vector<Node>& nodes, size_t width) {
+    std::vector<size_t> order(nodes.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return nodes[a].score > nodes[b].score; });
+    std::vector<uint64_t> seen;
+    std::vector<Node> kept;
+    for (size_t i = 0; i < order.size() && kept.size() < width; ++i) {
+        const Node& n = nodes[order[i]];
+        const uint64_t d = digest(n.s);
+        if (std::find(seen.begin(), seen.end(), d) != seen.end()) continue;
+        seen.push_back(d);
+        kept.push_back(n);
+    }
+    nodes = std::move(kept);
+}
 
 // The plans of `team` for the rest of its turn, `width` kept at each step by
 // the sum of their goal scores.
@@ -37,11 +76,7 @@ std::vector<Node> plans(const Sketch& start, int team, int width, size_t choices
             }
             if (!grew) done.push_back(n);
         }
-        const size_t keep = std::min(next.size(), static_cast<size_t>(width));
-        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep),
-                          next.end(),
-                          [](const Node& a, const Node& b) { return a.score > b.score; });
-        next.resize(keep);
+        keep_best(next, static_cast<size_t>(width));
         beam = std::move(next);
     }
     return done;
@@ -56,6 +91,7 @@ double evaluate(const Sketch& s, int team, const Weights& w) {
         if (!f.standing) continue;
         double worth = std::max(0.0, f.hp) + w.standing + w.mana * f.mp;
         if (f.at.x == 1 || f.at.x == 15) worth -= w.side;
+        worth *= 1 - w.doom * f.doom;
         v += f.team == team ? worth : -worth;
     }
     return v;

@@ -12,7 +12,8 @@ namespace zv::computer {
 
 // What a board is worth to a team: its standing wizards' hit points, a bonus
 // for each one still standing (it will strike again) and a little for mana,
-// less the same for the enemy; a wizard at the board's side is worth less.
+// less the same for the enemy; a wizard at the board's side is worth less, and
+// one that a blow may have killed is worth only its chance to live.
 struct Weights {
     double standing = 25;
     double mana = 0.05;
@@ -20,13 +21,16 @@ struct Weights {
     // How much the plan's own goal scores (which see the risks of each cell)
     // count beside the board it leaves.
     double goal_scores = 0.5;
+    // How much a wizard's chance to have been killed (a blow that kills on
+    // some of its rolls) takes from its worth, from 0 (nothing) to 1 (all).
+    double doom = 1;
 };
 
 double evaluate(const Sketch& s, int team, const Weights& w);
 
 struct SearchLimits {
-    int width = 8;        // plans kept at each step of the turn
-    size_t choices = 3;   // goals tried for each wizard
+    int width = 32;       // plans kept at each step of the turn
+    size_t choices = 5;   // goals tried for each wizard
     int reply_width = 2;  // the enemy's answers kept at each step
     size_t reply_choices = 2;
 };

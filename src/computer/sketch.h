@@ -32,6 +32,9 @@ struct Figure {
     double defence = 0, defence_bonus = 0, magic_defence = 0;
     bool sword = false, shield = false, done = false, trapped = false, dashed = false;
     bool teleport_armed = false;
+    // The chance that a foreseen blow has killed it, when most of that blow's
+    // rolls would not have (it still stands on the sketch).
+    double doom = 0;
 };
 
 struct Sketch {

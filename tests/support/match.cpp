@@ -1,8 +1,10 @@
 #include "support/match.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/quiet_platform.h"
+#include "screens/match.h"
 #include "session/session.h"
 #include "support/board_invariants.h"
 
@@ -12,14 +14,16 @@ int hp_standing(const Battle& b, int team) {
     int total = 0;
     for (int i = 1; i <= b.last_wizard(); ++i) {
         const mago& m = b.maghi[static_cast<size_t>(i)];
-        if (m.GIOCATORE == team && m.vivo) total += std::max(0, static_cast<int>(m.hp));
+        if (m.GIOCATORE == team && !is_out(m)) total += std::max(0, static_cast<int>(m.hp));
     }
     return total;
 }
 
 MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2) {
     QuietPlatform platform;
-    Session session(platform);
+    SessionSetup rules;
+    rules.match = true;
+    Session session(platform, std::move(rules));
     // Nobody watches: the frames wait to be asked for, and never are.
     session.program().frames.set_painting(Painting::OnRequest);
     session.start(setup.seed);
@@ -30,7 +34,8 @@ MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2) {
         last = c;
     });
     const test::Terrain terrain(session.program().battle);
-    for (int turn = 0; turn < setup.turns && result.broken.empty(); ++turn) {
+    const Match& match = session.program().match;
+    for (int turn = 0; turn < setup.turns && result.broken.empty() && !match.over(); ++turn) {
         session.begin_turn(turn % 2 == 0 ? team1 : team2, setup.pace);
         while (session.computer_playing()) {
             const int before = result.commands;
@@ -45,7 +50,17 @@ MatchResult play_match(const MatchSetup& setup, Player& team1, Player& team2) {
         }
     }
     for (int team : {1, 2}) result.hp_standing[team] = hp_standing(session.program().battle, team);
+    if (match.over())
+        result.winner = match.result == zv::MatchResult::team1   ? 1
+                        : match.result == zv::MatchResult::team2 ? 2
+                                                                 : 0;
     return result;
+}
+
+int victor(const MatchResult& r) {
+    if (r.winner) return *r.winner;
+    const int a = r.hp_standing[1], b = r.hp_standing[2];
+    return a > b ? 1 : a < b ? 2 : 0;
 }
 
 }  // namespace zv::computer
