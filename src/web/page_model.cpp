@@ -34,9 +34,9 @@ Json match(const Match& m) {
         cues.push_back(
             Json().add("slot", c.slot).add("c", c.cell.c).add("r", c.cell.r).add("dead", c.dead));
     Json::Array log;
-    for (const std::string& line : m.log) log.emplace_back(line);
+    for (const LogLine& line : m.log) log.emplace_back(italian(line));
     const std::string banner =
-        m.over() ? match_text::result(m.result) : "Tocca alla\n" + match_text::side_to_play(m.side);
+        m.over() ? match_text::result(m.result) : "Tocca alla\nSquadra " + std::to_string(m.side);
     return Json()
         .add("side", m.side)
         .add("result", result_name(m.result))
