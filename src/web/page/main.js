@@ -119,7 +119,7 @@ async function main() {
       else if ('message' in event) boxes.show(event.message);
     }
     const shown = game.takeShown();
-    view.paint(shown, (s) => game.surface(s));
+    view.paint(shown, game);
     view.refresh(game.screen());
   }
 
