@@ -70,20 +70,25 @@ const server = await serve(webDir);
 const chromium = await launch();
 const what = values.blank ? 'an empty page' : `seed ${values.seed}`;
 console.log(`# ${what}, idle ${seconds} s a run; load average ${load()}; CPU in % of one core`);
-console.log('run  first_board_ms  bytes  files  chromium_cpu%  ticks_by_process');
+console.log('run  first_board_ms  bytes  files  chromium_cpu%  ticks_by_process  steps_ms');
 const rows = [];
 for (let run = 1; run <= Number(values.runs); ++run) {
-  let page, first = NaN, bytes = 0, files = 0;
+  let page, first = NaN, bytes = 0, files = 0, steps = '';
   if (values.blank) {
     page = await chromium.context.newPage();
     await page.goto('about:blank');
   } else {
     ({ page } = await openPage(chromium.context, server.url, `?seed=${values.seed}&scale=1`));
-    ({ bytes, files, first } = await page.evaluate(() => {
+    ({ bytes, files, first, steps } = await page.evaluate(() => {
     const first = window.zorvalis.firstBoardMs;
     const entries = [...performance.getEntriesByType('navigation'),
       ...performance.getEntriesByType('resource').filter((e) => e.responseEnd <= first)];
-    return { bytes: entries.reduce((sum, e) => sum + e.transferSize, 0), files: entries.length, first };
+    // When the page's own steps ended, and when its script and the game's arrived.
+    const steps = [...performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]),
+      ...performance.getEntriesByType('resource').filter((e) => /(main\.js|\.wasm)$/.test(e.name))
+        .map((e) => [e.name.split('/').pop(), e.responseEnd])];
+    return { bytes: entries.reduce((sum, e) => sum + e.transferSize, 0), files: entries.length,
+      first, steps: steps.map(([n, t]) => `${n.replace('zv-', '')}:${t.toFixed(0)}`).join(' ') };
     }));
   }
   // Start-up settles, then the battle runs with nothing pressed.
@@ -102,7 +107,8 @@ for (let run = 1; run <= Number(values.runs); ++run) {
   const share = (100 * used) / hz / seconds;
   rows.push({ first, share });
   const byProcess = Object.entries(parts).filter(([, t]) => t > 0).map(([k, t]) => `${k}:${t}`);
-  console.log(`${run}  ${first.toFixed(0)}  ${bytes}  ${files}  ${share.toFixed(2)}  ${byProcess.join(' ')}`);
+  console.log(`${run}  ${first.toFixed(0)}  ${bytes}  ${files}  ${share.toFixed(2)}  ` +
+    `${byProcess.join(' ')}  ${steps}`);
   await page.close();
 }
 console.log(`median  ${median(rows.map((r) => r.first)).toFixed(0)}  -  -  ` +
