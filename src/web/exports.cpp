@@ -1,6 +1,6 @@
 // The calls the page's script makes into the game. Texts go out as UTF-8 that
-// stays valid until the next call that returns a text; pictures go out as
-// RGBA bytes, row after row, valid until the next drawing.
+// stays valid until the next call that returns a text; the changes of a
+// surface go out as rectangles and RGBA bytes, valid until its next changes.
 #include <emscripten/emscripten.h>
 
 #include <array>
@@ -12,13 +12,15 @@
 #include "screens/elements.h"
 #include "screens/keys.h"
 #include "web/page_model.h"
+#include "web/surface_changes.h"
 #include "web/web_game.h"
 
 namespace {
 
 std::unique_ptr<zv::web::WebGame> game;
 std::string text_out;
-std::array<std::vector<uint8_t>, zv::kSurfaceCount> rgba;
+std::array<zv::web::SurfaceChanges, zv::kSurfaceCount> changes;
+std::vector<int> rects_out;
 
 const char* give(std::string text) {
     text_out = std::move(text);
@@ -136,19 +138,24 @@ EMSCRIPTEN_KEEPALIVE uint32_t zv_take_shown() {
     return game->platform.take_shown();
 }
 
-// A surface's picture as RGBA bytes; its size is the surface's own.
-EMSCRIPTEN_KEEPALIVE const uint8_t* zv_surface(int s) {
-    const zv::Image& image = game->platform.surface(static_cast<zv::Surface>(s));
-    std::vector<uint8_t>& out = rgba[static_cast<size_t>(s)];
-    out.resize(image.pixels.size() * 4);
-    for (size_t i = 0; i < image.pixels.size(); ++i) {
-        const uint32_t p = image.pixels[i];
-        out[4 * i] = static_cast<uint8_t>(p >> 16);
-        out[4 * i + 1] = static_cast<uint8_t>(p >> 8);
-        out[4 * i + 2] = static_cast<uint8_t>(p);
-        out[4 * i + 3] = 255;
-    }
-    return out.data();
+// Takes what changed of a surface since it was last taken (the first time, all
+// of it); returns how many rectangles changed.
+EMSCRIPTEN_KEEPALIVE int zv_take_changes(int s) {
+    zv::web::SurfaceChanges& c = changes[static_cast<size_t>(s)];
+    c.take(game->platform.surface(static_cast<zv::Surface>(s)));
+    rects_out.clear();
+    for (const zv::Rect& r : c.rects()) rects_out.insert(rects_out.end(), {r.x, r.y, r.w, r.h});
+    return static_cast<int>(c.rects().size());
+}
+
+// The rectangles the last `zv_take_changes` took: x, y, width and height each.
+EMSCRIPTEN_KEEPALIVE const int* zv_change_rects() {
+    return rects_out.data();
+}
+
+// Their pixels as RGBA bytes, rectangle after rectangle.
+EMSCRIPTEN_KEEPALIVE const uint8_t* zv_change_pixels(int s) {
+    return changes[static_cast<size_t>(s)].rgba().data();
 }
 
 EMSCRIPTEN_KEEPALIVE int zv_surface_width(int s) {

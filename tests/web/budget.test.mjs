@@ -3,6 +3,8 @@
 // board is drawn, and how much of a core the idle page takes. The figures are
 // reported; the limits asserted here leave a wide margin for a loaded machine.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { launch, openPage } from './browser.mjs';
 import { webDir } from './runner.mjs';
@@ -16,6 +18,28 @@ before(async () => {
 after(async () => {
   await chromium?.close();
   await server?.close();
+});
+
+test('the desktop game\'s faces, from the page\'s own files, their licences beside them', async () => {
+  const { page, errors } = await openPage(chromium.context, server.url, '?seed=1&match&scale=1');
+  const faces = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const files = performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
+      .filter((p) => p.startsWith('/fonts/')).sort();
+    const used = (id) => getComputedStyle(document.getElementById(id)).fontFamily.split(',')[0];
+    return { files, name: used('Label5'), banner: used('match_banner'),
+      ready: [...document.fonts].filter((f) => f.status === 'loaded')
+        .map((f) => `${f.family} ${f.weight}`).sort() };
+  });
+  await page.close();
+  assert.deepEqual(errors, []);
+  assert.deepEqual(faces.files, ['/fonts/ComicNeue-Regular.woff2',
+    '/fonts/LiberationSans-Bold.woff2', '/fonts/LiberationSans-Regular.woff2']);
+  assert.deepEqual(faces.ready, ['Zorvalis Comic normal', 'Zorvalis Sans bold', 'Zorvalis Sans normal']);
+  assert.equal(faces.name, '"Zorvalis Comic"');
+  assert.equal(faces.banner, '"Zorvalis Sans"');
+  for (const licence of ['fonts-comic-neue.copyright', 'fonts-liberation2.copyright'])
+    assert.match(readFileSync(join(webDir, 'fonts', licence), 'utf8'), /SIL-OFL-1\.1/, licence);
 });
 
 test('first board: bytes transferred, time since the page load, idle processor', async (t) => {

@@ -42,10 +42,23 @@ export async function loadGame() {
     screen: () => text(m._zv_screen()),
     takeEvents: () => JSON.parse(text(m._zv_take_events())),
     takeShown: () => m._zv_take_shown(),
-    surface(s) {
-      const w = m._zv_surface_width(s), h = m._zv_surface_height(s);
-      const at = m._zv_surface(s);
-      return new ImageData(new Uint8ClampedArray(m.HEAPU8.buffer, at, w * h * 4).slice(), w, h);
+    // A surface's size, and what changed of it since it was last asked (the
+    // first time, all of it): each part as [x, y, image data], to be drawn
+    // before the next call into the game.
+    surfaceSize: (s) => [m._zv_surface_width(s), m._zv_surface_height(s)],
+    surfaceChanges(s) {
+      const count = m._zv_take_changes(s);
+      const rects = new Int32Array(m.HEAP32.buffer, m._zv_change_rects(), 4 * count);
+      let at = m._zv_change_pixels(s);
+      const parts = [];
+      for (let i = 0; i < count; ++i) {
+        const [x, y, w, h] = rects.subarray(4 * i, 4 * i + 4);
+        // A view of the game's memory, good until the next call into the game.
+        const bytes = new Uint8ClampedArray(m.HEAPU8.buffer, at, w * h * 4);
+        parts.push([x, y, new ImageData(bytes, w, h)]);
+        at += w * h * 4;
+      }
+      return parts;
     },
     dump: () => text(m._zv_dump()),
     recording: () => text(m._zv_recording()),

@@ -54,7 +54,8 @@ function download(name, text) {
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 }
 
-// The window's pictures, decoded before the window is shown.
+// The window's pictures, fetched and decoded while the sheets are, so that
+// the panels fill in at once; the first board does not wait for them.
 function loadPictures(layout) {
   const names = ['sfondo_livello', ...layout.icons.map((i) => i.name),
     ...layout.elements.filter((e) => e.caption === '')
@@ -70,10 +71,15 @@ async function main() {
   const scale = options.scale ?? fittingScale(innerWidth, innerHeight);
   place(scale);
   const replay = options.replay ? chosenRecording() : Promise.resolve('');
+  // The steps to the first board are marked for tests/web/measure.mjs.
   const game = await loadGame();
+  performance.mark('zv-game-loaded');
   const layout = game.layout();
-  await Promise.all([loadSheets(game), loadPictures(layout)]);
+  loadPictures(layout);
+  await loadSheets(game);
+  performance.mark('zv-assets-decoded');
   const error = game.start({ ...options, replay: await replay });
+  performance.mark('zv-started');
   if (error !== '') {
     problem.textContent = error;
     return;
@@ -119,7 +125,7 @@ async function main() {
       else if ('message' in event) boxes.show(event.message);
     }
     const shown = game.takeShown();
-    view.paint(shown, (s) => game.surface(s));
+    view.paint(shown, game);
     view.refresh(game.screen());
   }
 

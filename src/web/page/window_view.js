@@ -151,17 +151,19 @@ export class WindowView {
     return this.match !== null;
   }
 
-  // Paints the surfaces the game has shown: `shown` has one bit a surface.
-  paint(shown, picture) {
+  // Paints what changed of the surfaces the game has shown (`shown` has one
+  // bit a surface); `game` gives their sizes and changes.
+  paint(shown, game) {
     this.surfaces.forEach((canvas, s) => {
       if (!(shown & (1 << s))) return;
-      const image = picture(s);
-      if (canvas.width !== image.width || canvas.height !== image.height) {
-        canvas.width = image.width;
-        canvas.height = image.height;
-        Object.assign(canvas.style, { width: `${image.width}px`, height: `${image.height}px` });
+      const [width, height] = game.surfaceSize(s);
+      if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+        Object.assign(canvas.style, { width: `${width}px`, height: `${height}px` });
       }
-      canvas.getContext('2d').putImageData(image, 0, 0);
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      for (const [x, y, part] of game.surfaceChanges(s)) context.putImageData(part, x, y);
     });
   }
 }
