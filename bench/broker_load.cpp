@@ -11,7 +11,9 @@
 // prints one line: the messages a second through the broker, the time from
 // publishing to the opened message at the other client (median, 99th
 // percentile, most), the messages lost, and the processor time of the broker
-// (from /proc, with --broker-pid) and of this tool, as a share of one core.
+// (from /proc, with --broker-pid) and of this tool, as a share of one core;
+// and the broker's processor time a message, from which the matches one core
+// carries follow where the machine's other work leaves the broker less.
 #include <mosquitto.h>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
@@ -344,12 +346,14 @@ int main(int argc, char** argv) {
     const double broker_cpu = broker_pid ? cpu_seconds_of(broker_pid) - broker_before : 0;
     const double own_cpu = own_cpu_seconds() - own_before;
     auto& l = totals.latencies_ms;
+    const double rate = static_cast<double>(published) / wall;
     std::printf(
         "matches %d: %.0f messages/s, latency ms p50 %.2f p99 %.2f max %.2f, lost %ld, "
-        "forged %ld, broker CPU %.0f%% of a core, load tool %.0f%%\n",
-        matches, static_cast<double>(published) / wall, percentile(l, 0.5), percentile(l, 0.99),
+        "forged %ld, broker CPU %.0f%% of a core (%.0f us a message), load tool %.0f%%\n",
+        matches, rate, percentile(l, 0.5), percentile(l, 0.99),
         l.empty() ? 0 : *std::max_element(l.begin(), l.end()), totals.lost, totals.forged,
-        broker_pid ? 100 * broker_cpu / (wall + warm_up) : 0.0, 100 * own_cpu / (wall + warm_up));
+        100 * broker_cpu / (wall + warm_up), 1e6 * broker_cpu / (rate * (wall + warm_up)),
+        100 * own_cpu / (wall + warm_up));
     mosquitto_lib_cleanup();
     return 0;
 }
