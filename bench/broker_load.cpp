@@ -316,18 +316,21 @@ int main(int argc, char** argv) {
     const Script script = real_match();
     size_t bytes = 0;
     int turns = 0;
+    int commands = 0;
     const zv::qt::Envelope sealer(QByteArray(16, 'k'), "0123456789abcdef");
     for (const auto& m : script.messages) {
         bytes += static_cast<size_t>(
             sealer.seal(m.team, 1'700'000'000'000'000, QByteArray::fromStdString(m.text)).size());
-        turns +=
-            m.text.find("\"Passa turno\"") != std::string::npos && m.text.rfind("cmd ", 0) == 0;
+        const bool command = m.text.rfind("cmd ", 0) == 0;
+        commands += command;
+        turns += command && m.text.find("\"Passa turno\"") != std::string::npos;
     }
     std::printf(
-        "a match: %zu messages, %zu bytes sealed in %.0f s, %d turn passes: %.0f bytes "
-        "and %.1f messages a turn pass, %.1f messages a second\n",
-        script.messages.size(), bytes, static_cast<double>(script.length_ms) / 1000, turns,
-        static_cast<double>(bytes) / turns, static_cast<double>(script.messages.size()) / turns,
+        "a match: %zu messages (%d commands), %zu bytes sealed in %.0f s, %d turn passes: "
+        "%.0f bytes and %.1f messages a turn pass, %.1f messages a second\n",
+        script.messages.size(), commands, bytes, static_cast<double>(script.length_ms) / 1000,
+        turns, static_cast<double>(bytes) / turns,
+        static_cast<double>(script.messages.size()) / turns,
         static_cast<double>(script.messages.size()) * 1000 / static_cast<double>(script.length_ms));
     std::fflush(stdout);
     Totals totals;
