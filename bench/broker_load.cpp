@@ -11,7 +11,9 @@
 // prints one line: the messages a second through the broker, the time from
 // publishing to the opened message at the other client (median, 99th
 // percentile, most), the messages lost, and the processor time of the broker
-// (from /proc, with --broker-pid) and of this tool, as a share of one core.
+// (from /proc, with --broker-pid) and of this tool, as a share of one core;
+// and the broker's processor time a message, from which the matches one core
+// carries follow where the machine's other work leaves the broker less.
 #include <mosquitto.h>
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
@@ -314,18 +316,21 @@ int main(int argc, char** argv) {
     const Script script = real_match();
     size_t bytes = 0;
     int turns = 0;
+    int commands = 0;
     const zv::qt::Envelope sealer(QByteArray(16, 'k'), "0123456789abcdef");
     for (const auto& m : script.messages) {
         bytes += static_cast<size_t>(
             sealer.seal(m.team, 1'700'000'000'000'000, QByteArray::fromStdString(m.text)).size());
-        turns +=
-            m.text.find("\"Passa turno\"") != std::string::npos && m.text.rfind("cmd ", 0) == 0;
+        const bool command = m.text.rfind("cmd ", 0) == 0;
+        commands += command;
+        turns += command && m.text.find("\"Passa turno\"") != std::string::npos;
     }
     std::printf(
-        "a match: %zu messages, %zu bytes sealed in %.0f s, %d turn passes: %.0f bytes "
-        "and %.1f messages a turn pass, %.1f messages a second\n",
-        script.messages.size(), bytes, static_cast<double>(script.length_ms) / 1000, turns,
-        static_cast<double>(bytes) / turns, static_cast<double>(script.messages.size()) / turns,
+        "a match: %zu messages (%d commands), %zu bytes sealed in %.0f s, %d turn passes: "
+        "%.0f bytes and %.1f messages a turn pass, %.1f messages a second\n",
+        script.messages.size(), commands, bytes, static_cast<double>(script.length_ms) / 1000,
+        turns, static_cast<double>(bytes) / turns,
+        static_cast<double>(script.messages.size()) / turns,
         static_cast<double>(script.messages.size()) * 1000 / static_cast<double>(script.length_ms));
     std::fflush(stdout);
     Totals totals;
@@ -344,12 +349,14 @@ int main(int argc, char** argv) {
     const double broker_cpu = broker_pid ? cpu_seconds_of(broker_pid) - broker_before : 0;
     const double own_cpu = own_cpu_seconds() - own_before;
     auto& l = totals.latencies_ms;
+    const double rate = static_cast<double>(published) / wall;
     std::printf(
         "matches %d: %.0f messages/s, latency ms p50 %.2f p99 %.2f max %.2f, lost %ld, "
-        "forged %ld, broker CPU %.0f%% of a core, load tool %.0f%%\n",
-        matches, static_cast<double>(published) / wall, percentile(l, 0.5), percentile(l, 0.99),
+        "forged %ld, broker CPU %.0f%% of a core (%.0f us a message), load tool %.0f%%\n",
+        matches, rate, percentile(l, 0.5), percentile(l, 0.99),
         l.empty() ? 0 : *std::max_element(l.begin(), l.end()), totals.lost, totals.forged,
-        broker_pid ? 100 * broker_cpu / (wall + warm_up) : 0.0, 100 * own_cpu / (wall + warm_up));
+        100 * broker_cpu / (wall + warm_up), 1e6 * broker_cpu / (rate * (wall + warm_up)),
+        100 * own_cpu / (wall + warm_up));
     mosquitto_lib_cleanup();
     return 0;
 }

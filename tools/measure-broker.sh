@@ -9,10 +9,16 @@
 # at the first count whose p99 passes 50 ms or whose broker passes 90% of a
 # core; the count before it is what the broker carries.
 #
+# The broker and the load tool each run in a session of their own: where the
+# kernel groups the processes of a session (autogroup), each then gets the
+# share of any other group of work on the machine, rather than sharing one
+# with this script's caller. On a machine busy with other work the broker's
+# processor time a message still tells what one whole core would carry.
+#
 # Usage: tools/measure-broker.sh [--seconds N] [--build DIR] [COUNT...]
 #   --seconds N  length of each step (default 30; the first 5 s are a warm-up)
 #   --build DIR  where zorvalis-broker-load is (default build)
-#   COUNT...     the counts of matches to try (default 250 500 1000 2000 4000 8000)
+#   COUNT...     the counts of matches to try (default 100 200 400 800 1600 3200)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +33,7 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-[ ${#counts[@]} -gt 0 ] || counts=(250 500 1000 2000 4000 8000)
+[ ${#counts[@]} -gt 0 ] || counts=(100 200 400 800 1600 3200)
 tool=$build/zorvalis-broker-load
 [ -x "$tool" ] || { echo "no $tool: build the target zorvalis-broker-load" >&2; exit 1; }
 
@@ -44,7 +50,7 @@ trap cleanup EXIT
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 printf 'listener %s 127.0.0.1\nallow_anonymous true\npersistence false\nmax_packet_size 70000\nset_tcp_nodelay true\n' \
     "$port" >"$dir/mosquitto.conf"
-/usr/sbin/mosquitto -c "$dir/mosquitto.conf" >"$dir/mosquitto.log" 2>&1 &
+setsid /usr/sbin/mosquitto -c "$dir/mosquitto.conf" >"$dir/mosquitto.log" 2>&1 &
 broker_pid=$!
 for _ in $(seq 50); do
     (echo >"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
@@ -54,7 +60,7 @@ echo "mosquitto $(/usr/sbin/mosquitto -h 2>&1 | sed -n 's/^mosquitto version //p
     "$(nproc) cores, load average $(cut -d' ' -f1 /proc/loadavg)"
 
 for n in "${counts[@]}"; do
-    line=$("$tool" --port "$port" --matches "$n" --seconds "$seconds" --broker-pid "$broker_pid")
+    line=$(setsid "$tool" --port "$port" --matches "$n" --seconds "$seconds" --broker-pid "$broker_pid")
     echo "$line"
     p99=$(sed -n 's/.* p99 \([0-9.]*\) .*/\1/p' <<<"$line" | tail -1)
     cpu=$(sed -n 's/.*broker CPU \([0-9]*\)%.*/\1/p' <<<"$line" | tail -1)

@@ -6,10 +6,6 @@
 namespace zv {
 namespace {
 
-std::pair<bool, std::string> pointer(const Program& p) {
-    return {p.battle.screen.pointer_custom, p.battle.screen.pointer_file};
-}
-
 // A press that would make a wizard of another team than `team` the current one.
 bool selects_other_team(const Battle& b, const Command& c, int team) {
     if (c.kind != CommandKind::press) return false;
@@ -52,7 +48,7 @@ void Lockstep::tick(int64_t now) {
 }
 
 void Lockstep::before(const Command&, Source) {
-    pointer_before_ = pointer(session_.program());
+    pointer_before_ = shown_pointer(session_.program());
     ours_before_ = our_turn();
 }
 
@@ -74,7 +70,7 @@ void Lockstep::after(const Command& c, Source source) {
     // The window's closing ends this side's game only: the peer waits for it.
     if (c.kind == CommandKind::close || !ours_before_) return;
     if (c.kind == CommandKind::hover) {
-        if (cell == hover_cell_ && pointer(session_.program()) == pointer_before_) return;
+        if (cell == hover_cell_ && shown_pointer(session_.program()) == pointer_before_) return;
         hover_cell_ = cell;
     }
     history_.push_back({team_, hash, c});

@@ -15,11 +15,11 @@ std::pair<int, int> cell_under(const Command& c) {
     return {static_cast<int>(std::floor(c.x / 32 + 1)), static_cast<int>(std::floor(c.y / 32 + 1))};
 }
 
-std::pair<bool, std::string> pointer(const Program& p) {
+}  // namespace
+
+std::pair<bool, std::string> shown_pointer(const Program& p) {
     return {p.battle.screen.pointer_custom, p.battle.screen.pointer_file};
 }
-
-}  // namespace
 
 Recorder::Recorder(const Program& program, std::ostream& out, uint64_t seed)
     : program_(program), out_(out) {
@@ -32,7 +32,7 @@ void Recorder::advance_to(int64_t t) {
 }
 
 void Recorder::before(const Command& c) {
-    pointer_before_ = pointer(program_);
+    pointer_before_ = shown_pointer(program_);
     // The closing ends the battle: the recording stops at its moment.
     if (c.kind == CommandKind::close) {
         advance_to(c.time);
@@ -44,7 +44,7 @@ void Recorder::after(const Command& c) {
     if (c.kind == CommandKind::close) return;
     if (c.kind == CommandKind::hover) {
         const auto cell = cell_under(c);
-        if (cell == hover_cell_ && pointer(program_) == pointer_before_) return;
+        if (cell == hover_cell_ && shown_pointer(program_) == pointer_before_) return;
         hover_cell_ = cell;
     }
     advance_to(c.time);

@@ -9,11 +9,16 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "commands/command.h"
 
 namespace zv {
+
+// The pointer the battle shows: whether it is one of the game's own, and its
+// file. A hover whose cell stayed the same but that changed it counts.
+std::pair<bool, std::string> shown_pointer(const Program& p);
 
 // Writes every command that runs, each line flushed as it goes. A hover goes
 // in when the cell under the mouse changed or the pointer did; the others always.

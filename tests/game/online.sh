@@ -38,7 +38,7 @@ if [ "$mode" = netem ]; then
     ip netns add "$netns" || { echo "cannot make a network namespace"; exit 77; }
     ip netns exec "$netns" ip link set lo up
     if ! ip netns exec "$netns" tc qdisc add dev lo root netem delay 150ms loss 5%; then
-        echo "this kernel has no netem"
+        echo "this kernel has no netem (sch_netem): the delay and loss test is skipped"
         exit 77
     fi
     in_net=(ip netns exec "$netns")
