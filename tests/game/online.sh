@@ -4,7 +4,9 @@
 # team 2, both recording. MODE:
 #   plain    at least 10 turn passes over 127.0.0.1
 #   netem    the same inside a network namespace whose loopback delays every
-#            packet by 150 ms and loses 5% (needs root; skipped otherwise)
+#            packet by 150 ms and loses 5% (needs root); where the kernel has
+#            no netem, through a relay that holds every piece of data 150 ms
+#            each way and 5% of them 200 ms more, as a retransmission would
 #   rejoin   the guest is killed in the middle of its turn and started again
 #            with the same code: it catches up and the match goes on
 #   desync   one field changed on purpose on the guest: both games stop at
@@ -26,29 +28,44 @@ netns=""
 in_net=()
 broker_pid="" host_pid="" guest_pid=""
 cleanup() {
-    for pid in $guest_pid $host_pid $broker_pid; do kill "$pid" 2>/dev/null || true; done
+    for pid in $guest_pid $host_pid $relay_pid $broker_pid; do kill "$pid" 2>/dev/null || true; done
     stop_xvfb
     [ -z "$netns" ] || ip netns delete "$netns" 2>/dev/null || true
 }
 trap cleanup EXIT
 
+# The kernel's netem where it can serve, else the relay.
+relay=0
+relay_pid=""
 if [ "$mode" = netem ]; then
-    [ "$(id -u)" = 0 ] && command -v tc >/dev/null || { echo "netem needs root and tc"; exit 77; }
     netns="zvonline$$"
-    ip netns add "$netns" || { echo "cannot make a network namespace"; exit 77; }
-    ip netns exec "$netns" ip link set lo up
-    if ! ip netns exec "$netns" tc qdisc add dev lo root netem delay 150ms loss 5%; then
-        echo "this kernel has no netem (sch_netem): the delay and loss test is skipped"
-        exit 77
+    if [ "$(id -u)" = 0 ] && command -v tc >/dev/null && ip netns add "$netns" 2>/dev/null &&
+        ip netns exec "$netns" ip link set lo up &&
+        ip netns exec "$netns" tc qdisc add dev lo root netem delay 150ms loss 5% 2>/dev/null; then
+        in_net=(ip netns exec "$netns")
+    else
+        ip netns delete "$netns" 2>/dev/null || true
+        netns=""
+        relay=1
+        echo "no netem here (it needs root, tc and the kernel's sch_netem): a relay delays instead"
     fi
-    in_net=(ip netns exec "$netns")
 fi
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+free_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }
+port=$(free_port)
 printf 'listener %s 127.0.0.1\nallow_anonymous true\npersistence false\nset_tcp_nodelay true\n' \
     "$port" >"$out/mosquitto.conf"
 "${in_net[@]}" /usr/sbin/mosquitto -c "$out/mosquitto.conf" >"$out/mosquitto.log" 2>&1 &
 broker_pid=$!
+# The games reach the broker at this port: the broker's, or the relay's before it.
+game_port=$port
+if [ "$relay" = 1 ]; then
+    game_port=$(free_port)
+    python3 "$(dirname "$0")/delay_relay.py" "$game_port" "$port" --delay 150 --loss 0.05 \
+        >"$out/relay.log" 2>&1 &
+    relay_pid=$!
+    wait_for_relay() { grep -q 'relay ready' "$out/relay.log"; }
+fi
 start_xvfb "$out" 1600x800
 
 passes() { cat "$1" 2>/dev/null | grep -c "Passa turno" || true; }
@@ -73,7 +90,8 @@ close_game() {
     wait "$1" || fail "$2 ended with a fault"
 }
 
-"${in_net[@]}" "$game" --scale 1 --host "mqtt://127.0.0.1:$port" --seed 5 --computer 1 \
+[ "$relay" = 0 ] || wait_until 10 wait_for_relay || fail "the relay did not start"
+"${in_net[@]}" "$game" --scale 1 --host "mqtt://127.0.0.1:$game_port" --seed 5 --computer 1 \
     --record "$out/host.zvs" --dump-on-exit "$out/host.json" >"$out/host.log" 2>&1 &
 host_pid=$!
 wait_until 30 grep -q '^invitation: ' "$out/host.log" || fail "the host printed no invitation"
