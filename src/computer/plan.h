@@ -31,8 +31,11 @@ double evaluate(const Sketch& s, int team, const Weights& w);
 struct SearchLimits {
     int width = 32;       // plans kept at each step of the turn
     size_t choices = 5;   // goals tried for each wizard
-    int reply_width = 2;  // the enemy's answers kept at each step
-    size_t reply_choices = 2;
+    int reply_width = 1;  // the enemy's answers kept at each step
+    size_t reply_choices = 1;
+    // Pairs of turns looked at after its own: the enemy's answer, then a turn
+    // of each side playing its best goals for each round beyond the first.
+    int rounds = 2;
 };
 
 // The best plan's first goal for `team`'s wizards that have not acted.
