@@ -132,13 +132,13 @@ int main(int argc, char** argv) {
             std::istringstream in(argv[++i]);
             char comma = 0;
             in >> limits.width >> comma >> limits.choices >> comma >> limits.reply_width >> comma >>
-                limits.reply_choices >> comma >> limits.rounds;
+                limits.reply_choices >> comma >> limits.turns_ahead;
         } else if (value && arg == "--pairs") {
             pairs = argv[++i];
         } else {
             std::cerr << "usage: zorvalis-ladder [--battles N] [--self N] [--turns T] [--pace MS] "
                          "[--seed S] [--pairs 12,23,13] [--check-board] [--expect-order] "
-                         "[--weights S,M,SIDE,G,DOOM] [--limits W,C,RW,RC,R]\n";
+                         "[--weights S,M,SIDE,G,DOOM] [--limits W,C,RW,RC,AHEAD]\n";
             return 2;
         }
     }

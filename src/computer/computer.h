@@ -31,6 +31,11 @@ inline constexpr int kMaxCommandsPerGoal = 20;
 // before giving up on the turn.
 inline constexpr int kMaxWaits = 40;
 
+// Turns in a row that level 3 waits while no wizard on the board loses or
+// gains a hit point, before it strikes whatever it can reach: where each side
+// would rather let the other come, someone has to.
+inline constexpr int kPatience = 2;
+
 inline constexpr int kLowestLevel = 1;
 inline constexpr int kHighestLevel = 3;
 // The level the game and the runner play without being told: it fights well
@@ -71,6 +76,10 @@ class Computer : public Player {
     std::array<std::optional<CellPos>, kWizards + 1> turn_start_{};
     std::array<std::optional<CellPos>, kWizards + 1> came_from_{};
     bool turn_started_ = false;
+    // The hit points on the board when its last turn began, and how many of its
+    // turns in a row have begun with them unchanged.
+    std::optional<double> board_hp_;
+    int quiet_turns_ = 0;
     int commands_ = 0;
     int goal_commands_ = 0;
     int waits_ = 0;

@@ -121,12 +121,11 @@ std::optional<Goal> plan_first_goal(const Sketch& s, int team, const Weights& w,
         for (const Node& reply :
              plans(after, enemy, limits.reply_width, limits.reply_choices, nullptr)) {
             Sketch end = reply.s;
-            // Later turns, when it looks further, each side playing its best goals.
-            for (int round = 1; round < limits.rounds; ++round) {
-                pass_turn(end);
-                play_greedy_turn(end, team);
-                play_greedy_turn(end, enemy);
-            }
+            // The turns after the answer, when it looks further: each side in
+            // turn plays its best goals.
+            pass_turn(end);
+            for (int turn = 2; turn <= limits.turns_ahead; ++turn)
+                play_greedy_turn(end, turn % 2 == 0 ? team : enemy);
             if (const double v = evaluate(end, team, w); !value || v < *value) value = v;
         }
         if (!value) value = evaluate(after, team, w);

@@ -33,9 +33,9 @@ struct SearchLimits {
     size_t choices = 5;   // goals tried for each wizard
     int reply_width = 1;  // the enemy's answers kept at each step
     size_t reply_choices = 1;
-    // Pairs of turns looked at after its own: the enemy's answer, then a turn
-    // of each side playing its best goals for each round beyond the first.
-    int rounds = 2;
+    // The turns it looks at after its own: the enemy's answer first, then
+    // each side in turn playing its best goals.
+    int turns_ahead = 3;
 };
 
 // The best plan's first goal for `team`'s wizards that have not acted.
