@@ -8,8 +8,8 @@
 //
 //   build/zorvalis-ladder [--battles N] [--self N] [--turns T] [--pace MS]
 //                         [--seed S] [--pairs 12,23,13] [--check-board] [--expect-order]
-//                         [--weights STANDING,MANA,SIDE,GOALS,DOOM] [--limits
-//                         WIDTH,CHOICES,RW,RC,ROUNDS]
+//                         [--weights STANDING,MANA,SIDE,GOALS,DOOM]
+//                         [--limits WIDTH,CHOICES,REPLY_WIDTH,REPLY_CHOICES,AHEAD]
 //
 // --weights and --limits tune level 3 (see computer/plan.h), as its weights
 // were tuned: each candidate against level 2 over the same seeds.
