@@ -6,7 +6,7 @@
 // average damage of its blows. Level 2 weighs every roll of a blow and what a
 // kill is worth, and knows that a raised shield does not stop the stone.
 // Level 3 plans the whole rest of its turn and weighs each plan by the board
-// the enemy's best answer would leave.
+// the enemy's best answer, and a turn of each side after it, would leave.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 // The top level's look-ahead: it plans the rest of its turn as a whole (which
 // wizard acts first, and what each one does) and weighs each plan by the
-// board it leaves after the enemy's best answer in the turn that follows.
+// board it leaves after the enemy's best answer in the turn that follows, and
+// after the turns it plays on from there.
 #pragma once
 
 #include <array>
