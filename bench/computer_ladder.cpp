@@ -8,7 +8,8 @@
 //
 //   build/zorvalis-ladder [--battles N] [--self N] [--turns T] [--pace MS]
 //                         [--seed S] [--pairs 12,23,13] [--check-board] [--expect-order]
-//                         [--weights STANDING,MANA,SIDE,GOALS,DOOM] [--limits WIDTH,CHOICES,RW,RC]
+//                         [--weights STANDING,MANA,SIDE,GOALS,DOOM]
+//                         [--limits WIDTH,CHOICES,REPLY_WIDTH,REPLY_CHOICES,AHEAD]
 //
 // --weights and --limits tune level 3 (see computer/plan.h), as its weights
 // were tuned: each candidate against level 2 over the same seeds.
@@ -131,13 +132,13 @@ int main(int argc, char** argv) {
             std::istringstream in(argv[++i]);
             char comma = 0;
             in >> limits.width >> comma >> limits.choices >> comma >> limits.reply_width >> comma >>
-                limits.reply_choices;
+                limits.reply_choices >> comma >> limits.turns_ahead;
         } else if (value && arg == "--pairs") {
             pairs = argv[++i];
         } else {
             std::cerr << "usage: zorvalis-ladder [--battles N] [--self N] [--turns T] [--pace MS] "
                          "[--seed S] [--pairs 12,23,13] [--check-board] [--expect-order] "
-                         "[--weights S,M,SIDE,G,DOOM] [--limits W,C,RW,RC]\n";
+                         "[--weights S,M,SIDE,G,DOOM] [--limits W,C,RW,RC,AHEAD]\n";
             return 2;
         }
     }

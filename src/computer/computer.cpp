@@ -118,6 +118,11 @@ void Computer::note_turn_start(const Battle& b) {
         came_from_[static_cast<size_t>(i)] = start && at && !(*start == *at) ? start : std::nullopt;
         start = at;
     }
+    double hp = 0;
+    for (int i = 1; i <= kWizards; ++i)
+        if (cell_of(b, i)) hp += b.maghi[static_cast<size_t>(i)].hp;
+    quiet_turns_ = board_hp_ == hp ? quiet_turns_ + 1 : 0;
+    board_hp_ = hp;
 }
 
 void Computer::drop_goal() {
@@ -134,7 +139,8 @@ std::optional<Command> Computer::pass_turn() {
 std::optional<Goal> Computer::choose(const Battle& b) const {
     Sketch s = sketch_of(b);
     for (int i : done_) s.w[static_cast<size_t>(i)].done = true;
-    if (level_ >= 3) return plan_first_goal(s, team_, weights_, limits_, came_from_);
+    if (level_ >= 3 && quiet_turns_ < kPatience)
+        return plan_first_goal(s, team_, weights_, limits_, came_from_);
     const Style& style = level_ <= 1 ? kPlainStyle : kSharpStyle;
     std::optional<Goal> best;
     for (int i = 1; i <= s.wizards; ++i)

@@ -6,7 +6,7 @@
 // average damage of its blows. Level 2 weighs every roll of a blow and what a
 // kill is worth, and knows that a raised shield does not stop the stone.
 // Level 3 plans the whole rest of its turn and weighs each plan by the board
-// the enemy's best answer would leave.
+// the enemy's best answer, and a turn of each side after it, would leave.
 #pragma once
 
 #include <array>
@@ -30,6 +30,11 @@ inline constexpr int kMaxCommandsPerGoal = 20;
 // Most steps in a row spent waiting for a projectile or a trap's throw-off
 // before giving up on the turn.
 inline constexpr int kMaxWaits = 40;
+
+// Turns in a row that level 3 waits while no wizard on the board loses or
+// gains a hit point, before it strikes whatever it can reach: where each side
+// would rather let the other come, someone has to.
+inline constexpr int kPatience = 2;
 
 inline constexpr int kLowestLevel = 1;
 inline constexpr int kHighestLevel = 3;
@@ -71,6 +76,10 @@ class Computer : public Player {
     std::array<std::optional<CellPos>, kWizards + 1> turn_start_{};
     std::array<std::optional<CellPos>, kWizards + 1> came_from_{};
     bool turn_started_ = false;
+    // The hit points on the board when its last turn began, and how many of its
+    // turns in a row have begun with them unchanged.
+    std::optional<double> board_hp_;
+    int quiet_turns_ = 0;
     int commands_ = 0;
     int goal_commands_ = 0;
     int waits_ = 0;

@@ -82,6 +82,14 @@ std::vector<Node> plans(const Sketch& start, int team, int width, size_t choices
     return done;
 }
 
+// Plays `team`'s turn on the sketch as level 2 would: its best goal first,
+// then the best of what is left; then the turn passes.
+void play_greedy_turn(Sketch& s, int team) {
+    const std::vector<Node> plan = plans(s, team, 1, 1, nullptr);
+    if (!plan.empty()) s = plan.front().s;
+    pass_turn(s);
+}
+
 }  // namespace
 
 double evaluate(const Sketch& s, int team, const Weights& w) {
@@ -111,8 +119,15 @@ std::optional<Goal> plan_first_goal(const Sketch& s, int team, const Weights& w,
         // The enemy answers with the plan that leaves it the best board.
         std::optional<double> value;
         for (const Node& reply :
-             plans(after, enemy, limits.reply_width, limits.reply_choices, nullptr))
-            if (const double v = evaluate(reply.s, team, w); !value || v < *value) value = v;
+             plans(after, enemy, limits.reply_width, limits.reply_choices, nullptr)) {
+            Sketch end = reply.s;
+            // The turns after the answer, when it looks further: each side in
+            // turn plays its best goals.
+            pass_turn(end);
+            for (int turn = 2; turn <= limits.turns_ahead; ++turn)
+                play_greedy_turn(end, turn % 2 == 0 ? team : enemy);
+            if (const double v = evaluate(end, team, w); !value || v < *value) value = v;
+        }
         if (!value) value = evaluate(after, team, w);
         *value += w.goal_scores * plan.score;
         if (!best || *value > best_value) best = plan.first, best_value = *value;

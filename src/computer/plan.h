@@ -1,6 +1,7 @@
 // The top level's look-ahead: it plans the rest of its turn as a whole (which
 // wizard acts first, and what each one does) and weighs each plan by the
-// board it leaves after the enemy's best answer in the turn that follows.
+// board it leaves after the enemy's best answer in the turn that follows, and
+// after the turns it plays on from there.
 #pragma once
 
 #include <array>
@@ -31,8 +32,11 @@ double evaluate(const Sketch& s, int team, const Weights& w);
 struct SearchLimits {
     int width = 32;       // plans kept at each step of the turn
     size_t choices = 5;   // goals tried for each wizard
-    int reply_width = 2;  // the enemy's answers kept at each step
-    size_t reply_choices = 2;
+    int reply_width = 1;  // the enemy's answers kept at each step
+    size_t reply_choices = 1;
+    // The turns it looks at after its own: the enemy's answer first, then
+    // each side in turn playing its best goals.
+    int turns_ahead = 3;
 };
 
 // The best plan's first goal for `team`'s wizards that have not acted.
