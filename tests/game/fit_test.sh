@@ -57,7 +57,7 @@ help_width() {
 help_is() { [ "$(help_width)" = "$1" ]; }
 xdotool windowfocus "$window" key F1
 wait_until 30 help_is 840 || fail "the help at 1.5 is $(help_width) pixels wide"
-xdotool windowfocus "$window" key F11
+xdotool windowfocus --sync "$window" key F11
 full_left=270
 full_shown() {
     import -window root "$out/full.png"
@@ -88,10 +88,10 @@ press_pixel() {
 press_pixel "$full_left" 0 "$ratio" 412 208 first
 press_pixel "$full_left" 0 "$ratio" 413 209 last
 xdotool key F11
-sleep 1
-# Out of full screen the window has a window of its own again, at 1.5.
-wait_for_battle_window "$game_pid"
-[ "$width" = 1125 ] && [ "$height" = 888 ] || fail "after full screen the window is ${width}x${height}"
+# Out of full screen the window has a window of its own again, at 1.5 (the
+# black frame bears the same title until it goes).
+back_in_window() { find_battle_window "$game_pid" && [ "$width" = 1125 ] && [ "$height" = 888 ]; }
+wait_until 30 back_in_window || fail "after full screen the window is ${width}x${height}"
 help_is 840 || fail "after full screen the help is $(help_width) pixels wide"
 press_pixel "$left" "$top" 1.5 414 210 first
 press_pixel "$left" "$top" 1.5 415 211 last
