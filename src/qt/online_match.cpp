@@ -121,8 +121,13 @@ void OnlineMatch::on_received(const QByteArray& body) {
     last_heard_ = wall_ms();
     std::string text = body.toStdString();
     if (pump_) return handle(text);
-    // Before the battle has started only the seed is taken; the rest waits for it.
-    if (text.rfind("seed ", 0) == 0 && !seed_seen_) {
+    // Before the battle has started only the seed is taken; what follows it
+    // waits for the battle. What came before it the host sent before it
+    // answered this side's hello, and the answer holds it all again, up to
+    // where the host's clock stood: its old clock news would only hide the
+    // commands the answer brings.
+    if (!seed_seen_) {
+        if (text.rfind("seed ", 0) != 0) return;
         if (auto why = lockstep_.receive(text)) {
             std::cerr << "zorvalis: online: refused a message: " << *why << "\n";
             closed_ = true;
