@@ -4,12 +4,12 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/quiet_platform.h"
-#include "session/computer_turn.h"
-#include "session/dispatcher.h"
+#include "session/session.h"
 #include "support/board_invariants.h"
 #include "support/match.h"
 #include "support/random_player.h"
@@ -17,35 +17,50 @@
 namespace zv::computer {
 namespace {
 
-// Plays one turn of `player` on a board as the session does, at the computer's
-// pace, telling `before` and `after` of each of its commands.
-template <class Before, class After>
-void play_turn_of(Program& program, Player& player, Before before, After after) {
-    Dispatcher dispatcher(program);
-    ComputerTurn turn(player);
-    turn.begin(program, program.battle.timers.now());
-    while (turn.playing()) {
-        program.advance_to(turn.due());
-        if (auto c = turn.next(program)) {
-            const Command arrived = dispatcher.arrive(std::move(*c));
-            before(arrived);
-            dispatcher.handle(arrived);
-            after(arrived);
-        }
-        turn.ran(program);
+// A battle in a session, whose turns a player plays as the game's computer
+// plays its own: through the session, at the computer's pace. `before` sees
+// each command once the clock stands at its time, `after` once it has run.
+class Turns {
+  public:
+    using See = std::function<void(const Command&)>;
+
+    Turns() {
+        session.watch([this](const Command& c, Source) {
+            if (before_) before_(c);
+            ran_ = c;
+        });
     }
-}
+
+    void play(Player& player, See before, const See& after) {
+        before_ = std::move(before);
+        session.begin_turn(player);
+        while (session.computer_playing()) {
+            ran_.reset();
+            session.run_until(*session.next_due());
+            if (ran_) after(*ran_);
+        }
+        before_ = nullptr;
+    }
+
+    QuietPlatform platform;
+    Session session{platform};
+    Program& program = session.program();
+
+  private:
+    See before_;
+    std::optional<Command> ran_;
+};
 
 // A battle played turn by turn, watched command by command for the board's
 // invariants and for the computer's named faults: a press that carries out an
 // armed blow on a cell where no enemy stands (its target was thrown off a
 // trap), a command given again in a state it left unchanged, and a wizard that
 // walks away and straight back in its next turn without dealing a blow.
-class Watched {
+class Watched : public Turns {
   public:
     explicit Watched(uint64_t seed) {
         program.frames.set_painting(Painting::OnRequest);
-        program.start(seed);
+        session.start(seed);
         terrain.emplace(program.battle);
     }
 
@@ -54,8 +69,8 @@ class Watched {
         for (int i = 1; i <= kWizards && watching; ++i)
             if (program.battle.maghi[static_cast<size_t>(i)].GIOCATORE == player.team())
                 history[static_cast<size_t>(i)].push_back({cell_of(program.battle, i), false});
-        play_turn_of(
-            program, player, [this](const Command& c) { before(c); },
+        Turns::play(
+            player, [this](const Command& c) { before(c); },
             [this](const Command& c) {
                 ++commands;
                 after(c);
@@ -74,8 +89,6 @@ class Watched {
         return n;
     }
 
-    QuietPlatform platform;
-    Program program{platform};
     std::optional<test::Terrain> terrain;  // as the level setup left it
     std::string fault;                     // the first fault seen
     int stray_aims = 0;
@@ -159,9 +172,9 @@ TEST(ComputerAgainstRandom, WinsOnHitPointsStanding) {
 }
 
 // A battle of seed 5 with wizards moved where a case needs them.
-class Placed : public ::testing::Test {
+class Placed : public ::testing::Test, public Turns {
   protected:
-    Placed() { program.start(5); }
+    Placed() { session.start(5); }
 
     void put(int slot, int x, int y) {
         Battle& b = program.battle;
@@ -175,9 +188,6 @@ class Placed : public ::testing::Test {
         for (int x = 0; x < kGridSize; ++x)
             for (int y = 0; y < kGridSize; ++y) program.battle.trappole(x, y) = 0;
     }
-
-    QuietPlatform platform;
-    Program program{platform};
 };
 
 TEST_F(Placed, PushesAnEnemyOntoATrap) {
@@ -263,8 +273,8 @@ class Cornered : public Placed {
         const int before = figures();
         Turn t;
         Computer computer(1, level);
-        play_turn_of(
-            program, computer,
+        play(
+            computer,
             [&](const Command& c) {
                 if (!passes_turn(c)) return;
                 t.acted = wizard(1).turno_fatto || !wizard(1).vivo;
