@@ -1,7 +1,6 @@
 #include "web/surface_changes.h"
 
-#include <algorithm>
-#include <cstring>
+#include "platform/raster/changed_bands.h"
 
 namespace zv::web {
 
@@ -13,27 +12,7 @@ void SurfaceChanges::take(const Image& now) {
         add(now, {0, 0, now.width, now.height});
         return;
     }
-    for (int top = 0; top < now.height; top += kBandRows) {
-        const int bottom = std::min(top + kBandRows, now.height);
-        int left = now.width, right = -1, first = -1, last = -1;
-        for (int y = top; y < bottom; ++y) {
-            const uint32_t* a = now.row(y);
-            const uint32_t* b = shown_.row(y);
-            int x0 = 0;
-            while (x0 < now.width && a[x0] == b[x0]) ++x0;
-            if (x0 == now.width) continue;
-            int x1 = now.width - 1;
-            while (a[x1] == b[x1]) --x1;
-            left = std::min(left, x0);
-            right = std::max(right, x1);
-            if (first < 0) first = y;
-            last = y;
-        }
-        if (first < 0) continue;
-        for (int y = first; y <= last; ++y)
-            std::memcpy(shown_.row(y), now.row(y), sizeof(uint32_t) * now.width);
-        add(now, {left, first, right - left + 1, last - first + 1});
-    }
+    for (const Rect& r : take_changed_bands(now, shown_)) add(now, r);
 }
 
 void SurfaceChanges::add(const Image& now, Rect r) {

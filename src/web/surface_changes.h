@@ -11,8 +11,6 @@
 
 namespace zv::web {
 
-inline constexpr int kBandRows = 32;
-
 class SurfaceChanges {
   public:
     // Compares `now` with the picture taken last and takes the changes; the

@@ -1,12 +1,12 @@
-#include "qt/changed_bands.h"
+#include "platform/raster/changed_bands.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace zv::qt {
+namespace zv {
 
-std::vector<QRect> take_changed_bands(const Image& now, Image& shown) {
-    std::vector<QRect> out;
+std::vector<Rect> take_changed_bands(const Image& now, Image& shown) {
+    std::vector<Rect> out;
     const size_t row_bytes = sizeof(uint32_t) * static_cast<size_t>(now.width);
     for (int top = 0; top < now.height; top += kBandRows) {
         const int bottom = std::min(top + kBandRows, now.height);
@@ -25,9 +25,9 @@ std::vector<QRect> take_changed_bands(const Image& now, Image& shown) {
             last = y;
             std::memcpy(b, a, row_bytes);
         }
-        if (first >= 0) out.emplace_back(left, first, right - left + 1, last - first + 1);
+        if (first >= 0) out.push_back({left, first, right - left + 1, last - first + 1});
     }
     return out;
 }
 
-}  // namespace zv::qt
+}  // namespace zv

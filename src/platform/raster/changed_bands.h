@@ -2,17 +2,17 @@
 // rectangle per band of rows, around the band's changed pixels.
 #pragma once
 
-#include <QRect>
 #include <vector>
 
+#include "platform/platform.h"
 #include "platform/raster/image.h"
 
-namespace zv::qt {
+namespace zv {
 
 inline constexpr int kBandRows = 32;
 
 // Compares `now` with `shown` (same size) band by band, copies the changed
 // rows into `shown` and returns the changed rectangles, top band first.
-std::vector<QRect> take_changed_bands(const Image& now, Image& shown);
+std::vector<Rect> take_changed_bands(const Image& now, Image& shown);
 
-}  // namespace zv::qt
+}  // namespace zv
