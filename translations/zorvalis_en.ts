@@ -138,6 +138,50 @@
         <translation>Team %1</translation>
     </message>
     <message>
+        <source>Zorvalis - partita in rete</source>
+        <translation>Zorvalis - online match</translation>
+    </message>
+    <message>
+        <source>Squadra 1 (host). Codice d&apos;invito:</source>
+        <translation>Team 1 (host). Invitation code:</translation>
+    </message>
+    <message>
+        <source>Squadra 2 (ospite).</source>
+        <translation>Team 2 (guest).</translation>
+    </message>
+    <message>
+        <source>Collegamento al broker…</source>
+        <translation>Connecting to the broker…</translation>
+    </message>
+    <message>
+        <source>Collegamento perso: nuovo tentativo…</source>
+        <translation>Connection lost: trying again…</translation>
+    </message>
+    <message>
+        <source>In attesa dell&apos;host…</source>
+        <translation>Waiting for the host…</translation>
+    </message>
+    <message>
+        <source>Tocca a te.</source>
+        <translation>Your turn.</translation>
+    </message>
+    <message>
+        <source>In attesa dell&apos;avversario…</source>
+        <translation>Waiting for the opponent…</translation>
+    </message>
+    <message>
+        <source>Tocca all&apos;avversario.</source>
+        <translation>The opponent&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>Collegamento chiuso: messaggio non valido dall&apos;avversario.</source>
+        <translation>Connection closed: an invalid message from the opponent.</translation>
+    </message>
+    <message>
+        <source>Partita interrotta: le due partite divergono al comando %1.</source>
+        <translation>Match stopped: the two games differ at command %1.</translation>
+    </message>
+    <message>
         <source>Vince la squadra 1!</source>
         <translation>Team 1 wins!</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "dump/state_dump.h"
+#include "qt/game_texts.h"
 
 namespace zv::qt {
 namespace {
@@ -51,19 +52,19 @@ OnlineMatch::OnlineMatch(Session& session, const Invitation& invitation, int tea
         lockstep_.connected();
     });
     QObject::connect(&link_, &BrokerLink::dropped,
-                     [this] { say("Collegamento perso: nuovo tentativo…"); });
+                     [this] { say(game_text("Collegamento perso: nuovo tentativo…")); });
     timer_.setInterval(kTickMs);
     QObject::connect(&timer_, &QTimer::timeout, [this] { on_tick(); });
 
-    window_.setWindowTitle("Zorvalis - partita in rete");
+    window_.setWindowTitle(game_text("Zorvalis - partita in rete"));
     auto* layout = new QVBoxLayout(&window_);
-    layout->addWidget(
-        new QLabel(team == 1 ? "Squadra 1 (host). Codice d'invito:" : "Squadra 2 (ospite)."));
+    layout->addWidget(new QLabel(team == 1 ? game_text("Squadra 1 (host). Codice d'invito:")
+                                           : game_text("Squadra 2 (ospite).")));
     code_ = new QLineEdit(&window_);
     code_->setReadOnly(true);
     code_->setMinimumWidth(420);
     layout->addWidget(code_);
-    status_ = new QLabel("Collegamento al broker…", &window_);
+    status_ = new QLabel(game_text("Collegamento al broker…"), &window_);
     layout->addWidget(status_);
 }
 
@@ -90,7 +91,7 @@ void OnlineMatch::open(bool show_code) {
 }
 
 std::optional<uint64_t> OnlineMatch::wait_for_seed(int timeout_ms) {
-    say("In attesa dell'host…");
+    say(game_text("In attesa dell'host…"));
     QEventLoop loop;
     QTimer give_up;
     give_up.setSingleShot(true);
@@ -141,7 +142,7 @@ void OnlineMatch::on_received(const QByteArray& body) {
 void OnlineMatch::handle(const std::string& body) {
     if (const auto why = lockstep_.receive(body)) {
         std::cerr << "zorvalis: online: refused a message from the other game: " << *why << "\n";
-        say("Collegamento chiuso: messaggio non valido dall'avversario.");
+        say(game_text("Collegamento chiuso: messaggio non valido dall'avversario."));
         closed_ = true;
         link_.close();
     }
@@ -152,14 +153,15 @@ void OnlineMatch::on_tick() {
     if (!pump_ || closed_ || lockstep_.mismatch()) return;
     if (lockstep_.our_turn()) {
         lockstep_.tick(session_.now());
-        say(link_.is_up() ? "Tocca a te." : "Collegamento perso: nuovo tentativo…");
+        say(link_.is_up() ? game_text("Tocca a te.")
+                          : game_text("Collegamento perso: nuovo tentativo…"));
         last_heard_ = wall_ms();
     } else if (!link_.is_up()) {
-        say("Collegamento perso: nuovo tentativo…");
+        say(game_text("Collegamento perso: nuovo tentativo…"));
     } else if (wall_ms() - last_heard_ > kQuietMs) {
-        say("In attesa dell'avversario…");
+        say(game_text("In attesa dell'avversario…"));
     } else {
-        say("Tocca all'avversario.");
+        say(game_text("Tocca all'avversario."));
     }
 }
 
@@ -174,7 +176,7 @@ void OnlineMatch::on_mismatch(int64_t number) {
     std::ofstream(path) << dump_state(session_.program()).dump() << '\n';
     std::cerr << "zorvalis: online: the two games differ after command " << number
               << "; the match stops; this side's state is in " << path << "\n";
-    say(QString("Partita interrotta: le due partite divergono al comando %1.").arg(number));
+    say(game_text("Partita interrotta: le due partite divergono al comando %1.").arg(number));
 }
 
 void OnlineMatch::say(const QString& text) {
