@@ -1,25 +1,15 @@
 // A battle played in the page by clicks ends in the state that the runner
 // reaches from the page's recording, and the page shows what the game says.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openPage } from './browser.mjs';
+import { test } from 'node:test';
+import { openPage, servedPage } from './browser.mjs';
 import { bothDumps, cellMiddle, clickElement, pressBoard, state } from './play.mjs';
-import { webDir } from './runner.mjs';
-import { serve } from './server.mjs';
 
-let server, chromium;
-before(async () => {
-  server = await serve(webDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedPage();
 
 test('hot seat at scale 2: select, meditate at full mana, defend, pass the turn', async () => {
   const scale = 2;
-  const { page, errors } = await openPage(chromium.context, server.url, `?seed=11&scale=${scale}`,
+  const { page, errors } = await openPage(site.chromium.context, site.server.url, `?seed=11&scale=${scale}`,
     { width: 1600, height: 1300 });
   const first = (await state(page)).maghi[1];
   const press = cellMiddle(first.POSX, first.POSY);
@@ -45,7 +35,7 @@ test('hot seat at scale 2: select, meditate at full mana, defend, pass the turn'
 });
 
 test('against the computer: it plays team 2 after the pass, and both dumps agree', async () => {
-  const { page, errors } = await openPage(chromium.context, server.url, '?seed=3&computer=2&scale=1');
+  const { page, errors } = await openPage(site.chromium.context, site.server.url, '?seed=3&computer=2&scale=1');
   await clickElement(page, 'Command1');
   // The computer passes the turn in its turn: the second pass in the recording.
   await page.waitForFunction(() =>

@@ -3,7 +3,10 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
+import { webDir } from './runner.mjs';
+import { serve } from './server.mjs';
 
 export async function launch() {
   const profile = mkdtempSync(join(tmpdir(), 'zv-chromium-'));
@@ -33,4 +36,19 @@ export async function openPage(context, url, query, viewport = { width: 800, hei
   await page.goto(`${url}index.html${query}`);
   await page.waitForFunction(() => window.zorvalis?.ready === true);
   return { page, errors };
+}
+
+// For a test file: the built page served and a browser started before its
+// tests, both ended after them, as `site.server` and `site.chromium`.
+export function servedPage() {
+  const site = {};
+  before(async () => {
+    site.server = await serve(webDir);
+    site.chromium = await launch();
+  });
+  after(async () => {
+    await site.chromium?.close();
+    await site.server?.close();
+  });
+  return site;
 }

@@ -5,23 +5,14 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launch, openPage } from './browser.mjs';
+import { test } from 'node:test';
+import { openPage, servedPage } from './browser.mjs';
 import { webDir } from './runner.mjs';
-import { serve } from './server.mjs';
 
-let server, chromium;
-before(async () => {
-  server = await serve(webDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedPage();
 
 test('the desktop game\'s faces, from the page\'s own files, their licences beside them', async () => {
-  const { page, errors } = await openPage(chromium.context, server.url, '?seed=1&match&scale=1');
+  const { page, errors } = await openPage(site.chromium.context, site.server.url, '?seed=1&match&scale=1');
   const faces = await page.evaluate(async () => {
     await document.fonts.ready;
     const files = performance.getEntriesByType('resource').map((e) => new URL(e.name).pathname)
@@ -43,7 +34,7 @@ test('the desktop game\'s faces, from the page\'s own files, their licences besi
 });
 
 test('first board: bytes transferred, time since the page load, idle processor', async (t) => {
-  const { page, errors } = await openPage(chromium.context, server.url, '?seed=1&scale=1');
+  const { page, errors } = await openPage(site.chromium.context, site.server.url, '?seed=1&scale=1');
   const { bytes, files, firstBoard } = await page.evaluate(() => {
     const firstBoard = window.zorvalis.firstBoardMs;
     const entries = [...performance.getEntriesByType('navigation'),
@@ -55,7 +46,7 @@ test('first board: bytes transferred, time since the page load, idle processor',
   assert.ok(firstBoard <= 10000, `${firstBoard} ms`);
 
   // The idle battle: the clock runs, nothing is pressed.
-  const cdp = await chromium.context.newCDPSession(page);
+  const cdp = await site.chromium.context.newCDPSession(page);
   await cdp.send('Performance.enable');
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
     .find((m) => m.name === 'TaskDuration').value;

@@ -3,21 +3,11 @@
 // the side that does not play cannot take a wizard, and the banner says whose
 // turn it is.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { launch, openPage } from './browser.mjs';
+import { test } from 'node:test';
+import { openPage, servedPage } from './browser.mjs';
 import { bothDumps, cellMiddle, pressBoard, state } from './play.mjs';
-import { webDir } from './runner.mjs';
-import { serve } from './server.mjs';
 
-let server, chromium;
-before(async () => {
-  server = await serve(webDir);
-  chromium = await launch();
-});
-after(async () => {
-  await chromium?.close();
-  await server?.close();
-});
+const site = servedPage();
 
 const keyLines = (recording) => recording.match(/^key .*$/gm) ?? [];
 
@@ -30,7 +20,7 @@ async function cursorCell(page) {
 }
 
 test('a battle played by keys alone: the keys recorded, the runner\'s state', async () => {
-  const { page, errors } = await openPage(chromium.context, server.url, '?seed=11&scale=1');
+  const { page, errors } = await openPage(site.chromium.context, site.server.url, '?seed=11&scale=1');
   assert.equal(await cursorCell(page), null, 'no cursor before the first key');
 
   await page.keyboard.press('Tab');
@@ -61,7 +51,7 @@ test('a battle played by keys alone: the keys recorded, the runner\'s state', as
 });
 
 test('?match: the other side\'s wizard is refused, the banner names the side to play', async () => {
-  const { page, errors } = await openPage(chromium.context, server.url, '?seed=11&match&scale=1');
+  const { page, errors } = await openPage(site.chromium.context, site.server.url, '?seed=11&match&scale=1');
   assert.equal(await page.textContent('#match_banner'), 'Tocca alla\nSquadra 1');
   const before = await state(page);
   const theirs = before.maghi.findIndex((w, i) => i > 0 && w.GIOCATORE === 2);
