@@ -99,13 +99,7 @@ printf 'seed 5\nadvance 300\nclose Livello\nclick Startmenu."Gioca"\nadvance 500
     >"$out/closing.zvs"
 "$game" --replay "$out/closing.zvs" >"$out/game.log" 2>&1 &
 game_pid=$!
-for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after the replayed close"
-status=0
-wait "$game_pid" || status=$?
+end_status 100 "$game_pid" || fail "the game still runs after the replayed close"
 game_pid=""
-[ "$status" = 0 ] || fail "the replayed close ended the game with status $status"
+[ "$exit_status" = 0 ] || fail "the replayed close ended the game with status $exit_status"
 echo "files test passed"

@@ -73,18 +73,14 @@ play() {
     import -window root "$dir/screen.png"
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended after the clicks"
     "$wm_delete" "$window"
-    for _ in $(seq 100); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$game_pid" 2>/dev/null; then
+    if ! end_status 100 "$game_pid"; then
         fail "still running 10 s after its window was closed"
         kill -9 "$game_pid"
+        wait "$game_pid" 2>/dev/null || true
+    elif [ "$exit_status" != 0 ]; then
+        fail "exit status $exit_status"
     fi
-    local status=0
-    wait "$game_pid" || status=$?
     game_pid=""
-    [ "$status" = 0 ] || fail "exit status $status"
     local lines
     lines=$(wc -l <"$dir/game.log")
     [ "$lines" -lt 100 ] || fail "$lines lines on standard error"

@@ -69,16 +69,6 @@ wait_until 30 tooltip_shown || fail "no tooltip over the first action button"
 import -window root "$out/smoke_tooltip.png"
 
 # Close the window as a window manager would; the game must end by itself.
-"$wm_delete" "$window"
-for _ in $(seq 150); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$game_pid" 2>/dev/null; then
-    fail "the game still runs after its window was closed"
-fi
-status=0
-wait "$game_pid" || status=$?
+close_and_wait "$wm_delete" "$game_pid"
 game_pid=""
-[ "$status" = 0 ] || fail "the game exited with status $status"
 echo "smoke test passed; screenshots in $out"

@@ -87,13 +87,7 @@ done
 [ -n "$closed" ] || fail "the game did not obey the close within 1 s"
 exit_wait=10
 [ "${LEAK_CHECK:-0}" = 1 ] && exit_wait=300
-for _ in $(seq "$exit_wait"); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "the game still runs after its window closed"
-status=0
-wait "$game_pid" || status=$?
+end_status "$exit_wait" "$game_pid" || fail "the game still runs after its window closed"
 game_pid=""
-[ "$status" = 0 ] || fail "exit status $status; $(tail -20 "$out/game.log")"
+[ "$exit_status" = 0 ] || fail "exit status $exit_status; $(tail -20 "$out/game.log")"
 [ "$growth" -lt 1024 ] || fail "resident memory grew by $growth kB"

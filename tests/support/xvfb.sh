@@ -97,18 +97,25 @@ wait_until() {
 # painted its first board frame.
 first_frame_shown() { grep -q '^first ' "$1" 2>/dev/null; }
 
+# end_status TENTHS PID: waits up to TENTHS tenths of a second for the game
+# running as PID to end, then sets `exit_status` to its status; returns 1,
+# leaving it running, when it has not ended by then.
+end_status() {
+    for _ in $(seq "$1"); do
+        kill -0 "$2" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$2" 2>/dev/null && return 1
+    exit_status=0
+    wait "$2" || exit_status=$?
+}
+
 # close_and_wait WM_DELETE PID: closes `window` as a window manager would and
 # fails unless the game then ends by itself with status 0.
 close_and_wait() {
     "$1" "$window"
-    for _ in $(seq 150); do
-        kill -0 "$2" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$2" 2>/dev/null && fail "the game still runs after its window was closed"
-    local status=0
-    wait "$2" || status=$?
-    [ "$status" = 0 ] || fail "the game exited with status $status"
+    end_status 150 "$2" || fail "the game still runs after its window was closed"
+    [ "$exit_status" = 0 ] || fail "the game exited with status $exit_status"
 }
 
 # For a trap on EXIT: ends the game started as `game_pid`, if any, then the server.

@@ -5,20 +5,16 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { launch, openPage } from './browser.mjs';
+import { openPage, servedPage } from './browser.mjs';
 import { SURFACE_REGIONS, differences, readPng } from './pictures.mjs';
-import { runScript, webDir } from './runner.mjs';
-import { serve } from './server.mjs';
+import { runScript } from './runner.mjs';
 
-let server, chromium, scratch;
-before(async () => {
-  server = await serve(webDir);
-  chromium = await launch();
+const site = servedPage();
+let scratch;
+before(() => {
   scratch = mkdtempSync(join(tmpdir(), 'zv-pixels-'));
 });
-after(async () => {
-  await chromium?.close();
-  await server?.close();
+after(() => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
@@ -34,7 +30,7 @@ const CASES = [[1, 0], [1, 10], [7, 1000], [42, 4321], [2026, 60000]];
 
 for (const [seed, at] of CASES) {
   test(`seed ${seed} at ${at} ms: board and portraits as the runner draws them`, async () => {
-    const { page, errors } = await openPage(chromium.context, server.url,
+    const { page, errors } = await openPage(site.chromium.context, site.server.url,
       `?seed=${seed}&at=${at}&scale=1`);
     const shot = readPng(await page.screenshot({ clip: { x: 0, y: 0, width: 750, height: 592 } }));
     await page.close();

@@ -6,11 +6,10 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, test } from 'node:test';
-import { launch } from './browser.mjs';
+import { servedPage } from './browser.mjs';
 import { SURFACE_REGIONS, differences, readPng } from './pictures.mjs';
 import { bothDumps } from './play.mjs';
-import { runScript, webDir } from './runner.mjs';
-import { serve } from './server.mjs';
+import { runScript } from './runner.mjs';
 
 const fixture = join(dirname(fileURLToPath(import.meta.url)), 'fixtures', 'desktop_battle.zvs');
 const recorded = readFileSync(fixture, 'utf8');
@@ -28,24 +27,21 @@ function timed(text) {
   return out;
 }
 
-let server, chromium, scratch;
-before(async () => {
-  server = await serve(webDir);
-  chromium = await launch();
+const site = servedPage();
+let scratch;
+before(() => {
   scratch = mkdtempSync(join(tmpdir(), 'zv-replay-'));
 });
-after(async () => {
-  await chromium?.close();
-  await server?.close();
+after(() => {
   rmSync(scratch, { recursive: true, force: true });
 });
 
 test('a desktop recording replays in the page to the runner\'s state and pictures', async () => {
-  const page = await chromium.context.newPage();
+  const page = await site.chromium.context.newPage();
   await page.setViewportSize({ width: 800, height: 700 });
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
-  await page.goto(`${server.url}index.html?replay&scale=1`);
+  await page.goto(`${site.server.url}index.html?replay&scale=1`);
   await page.setInputFiles('#replay-file', fixture);
   await page.waitForFunction(() => window.zorvalis?.ready === true);
   // The player's presses wait while the recording plays.
