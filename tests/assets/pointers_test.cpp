@@ -5,9 +5,9 @@
 #include <QImage>
 #include <string>
 
-namespace {
+#include "asset_files.h"
 
-const std::string kAssets = ZV_ASSETS_DIR;
+namespace {
 
 struct Pointer {
     const char* file;

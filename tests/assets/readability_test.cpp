@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "asset_files.h"
 
-const std::string kAssets = ZV_ASSETS_DIR;
+namespace {
 
 QImage sheet(const std::string& name) {
     QImage img(QString::fromStdString(kAssets + "/sprites/" + name + ".png"));
@@ -25,9 +25,6 @@ QImage icon(int k) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
-constexpr QRgb kRed = 0xFF0000;
-constexpr QRgb kWhite = 0xFFFFFF;
-constexpr QRgb kMagenta = 0xFF00FF;
 // The plain floor slab the board is mostly made of.
 constexpr QRgb kFloor = 0x85816C;
 

@@ -11,17 +11,13 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "asset_files.h"
 
-const std::string kAssets = ZV_ASSETS_DIR;
+namespace {
 
 QImage load(const std::string& relative) {
     return QImage(QString::fromStdString(kAssets + "/" + relative));
 }
-
-constexpr QRgb kRed = 0xFF0000;
-constexpr QRgb kWhite = 0xFFFFFF;
-constexpr QRgb kMagenta = 0xFF00FF;
 
 // A drawn pixel this close to the key on every channel could pass for it.
 constexpr int kKeyMargin = 16;

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "asset_files.h"
 
-const std::string kAssets = ZV_ASSETS_DIR;
+namespace {
 
 struct Pcm {
     int channels = 0;

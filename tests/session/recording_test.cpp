@@ -8,13 +8,10 @@
 #include "dump/state_dump.h"
 #include "platform/quiet_platform.h"
 #include "session/session.h"
+#include "support/battle_controls.h"
 
 namespace zv {
 namespace {
-
-const Element& element(std::string_view name, int index = -1) {
-    return *find_element(Window::Livello, name, index);
-}
 
 // A battle of seed 5, recorded as the player plays it.
 struct Recorded {
@@ -46,7 +43,7 @@ TEST(Recording, WritesTheSeedTheInputsAndTheTimeBetweenThem) {
     r.play({{120, Command::hover(208, 112)},
             {130, Command::hover(220, 100)},  // same cell
             {150, Command::press(208, 112)},
-            {400, Command::click(element("Picture7"))},
+            {400, Command::click(battle_control("Picture7"))},
             {400, Command::hover(300, 300)},
             {900, Command::press(208, 208)},
             {2500, Command::close(Window::Livello)}});

@@ -10,15 +10,12 @@
 #include "computer/computer.h"
 #include "dump/state_dump.h"
 #include "platform/quiet_platform.h"
+#include "support/battle_controls.h"
 
 namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
-
-const Element& element(std::string_view name) {
-    return *find_element(Window::Livello, name, -1);
-}
 
 Recording read(const std::string& text) {
     std::istringstream in(text);
@@ -35,15 +32,15 @@ void run_to(Session& s, int64_t t) {
 // A battle played by one person, the inputs at their times, recorded.
 const std::pair<int64_t, Command> kBattle[] = {
     {400, Command::press(208, 112)},
-    {800, Command::click(element("Picture7"))},
+    {800, Command::click(battle_control("Picture7"))},
     {1200, Command::press(304, 368)},
-    {1600, Command::click(element("Picture2"))},
+    {1600, Command::click(battle_control("Picture2"))},
     {2000, Command::press(304, 400)},
     {2400, Command::press(240, 144)},
-    {2800, Command::click(element("Picture8"))},
+    {2800, Command::click(battle_control("Picture8"))},
     {3200, Command::press(304, 400)},
     {3250, Command::hover(10, 10)},
-    {5000, Command::click(element("Command1"))},
+    {5000, Command::click(battle_control("Command1"))},
     {7777, Command::close(Window::Livello)},
 };
 
@@ -158,7 +155,7 @@ TEST(Replay, AMatchPlaysBackToTheSameResult) {
         {0, Command::match()},
         {100, Command::press(16, 400)},
         {200, Command::press(208, 112)},
-        {300, Command::click(element("Picture2"))},
+        {300, Command::click(battle_control("Picture2"))},
         {400, Command::press(300, 300, true)},
         {500, Command::press(208, 144)},
         {600, Command::key("Ctrl+Z")},
@@ -206,7 +203,7 @@ TEST(Opponent, PlaysItsTurnAfterThePlayersPassAndHoldsThePlayerOff) {
     s.start(7);
     EXPECT_FALSE(s.computer_playing());
     run_to(s, 500);
-    ASSERT_TRUE(s.submit(Command::click(element("Command1")), 500));
+    ASSERT_TRUE(s.submit(Command::click(battle_control("Command1")), 500));
     EXPECT_TRUE(s.computer_playing());
     EXPECT_EQ(s.next_due(), 500 + 10) << "the next tick comes before its first command";
     EXPECT_FALSE(s.submit(Command::press(208, 112), 501));
