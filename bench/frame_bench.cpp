@@ -1,5 +1,6 @@
-// The cost of one whole frame of the battle board, against the cost of merely
-// copying as many bytes as the frame writes.
+// The cost of one frame of the battle board, drawn where it changed or drawn
+// whole, against the cost of merely copying as many bytes as a whole frame
+// writes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -135,8 +136,9 @@ long long frame_pixels(void (*scene)(Battle&)) {
     return p.pixels;
 }
 
-void draw_frames(benchmark::State& state, void (*scene)(Battle&)) {
-    DrawingPlatform p;
+void draw_frames(benchmark::State& state, void (*scene)(Battle&),
+                 BoardRedraw redraw = BoardRedraw::changed_parts) {
+    DrawingPlatform p(redraw);
     give_sheets_pictures(p);
     Battle b(p);
     scene(b);
@@ -152,6 +154,13 @@ void BM_frame(benchmark::State& state) {
     draw_frames(state, set_the_scene);
 }
 BENCHMARK(BM_frame);
+
+// The same frames with the board drawn whole every time, not only where its
+// drawings differ from the frame before.
+void BM_frame_whole_redraw(benchmark::State& state) {
+    draw_frames(state, set_the_scene, BoardRedraw::whole);
+}
+BENCHMARK(BM_frame_whole_redraw);
 
 void BM_frame_worst(benchmark::State& state) {
     draw_frames(state, set_the_worst_scene);

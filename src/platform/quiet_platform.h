@@ -12,6 +12,7 @@ namespace zv {
 template <class Base>
 class Unwatched : public Base {
   public:
+    using Base::Base;
     void show(Surface) override {}
     void play_sound(std::string_view) override {}
     void load_pointer(std::string_view) override {}

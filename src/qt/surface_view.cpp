@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/raster/changed_bands.h"
+#include "platform/raster/changed_parts.h"
 #include "qt/sharp_image.h"
 #include "qt/sheet_loader.h"
 
@@ -17,7 +17,8 @@ SurfaceView::SurfaceView(const RasterPlatform& raster, Surface surface, bool bor
 }
 
 void SurfaceView::show_changes() {
-    for (const Rect& r : take_changed_bands(image(), shown_))
+    const std::vector<Rect> drawn = raster_.take_drawn(surface_);
+    for (const Rect& r : take_changes(image(), shown_, drawn))
         update(QRect(r.x, r.y, r.w, r.h).translated(inset_, inset_));
 }
 

@@ -142,7 +142,8 @@ EMSCRIPTEN_KEEPALIVE uint32_t zv_take_shown() {
 // of it); returns how many rectangles changed.
 EMSCRIPTEN_KEEPALIVE int zv_take_changes(int s) {
     zv::web::SurfaceChanges& c = changes[static_cast<size_t>(s)];
-    c.take(game->platform.surface(static_cast<zv::Surface>(s)));
+    const auto surface = static_cast<zv::Surface>(s);
+    c.take(game->platform.surface(surface), game->platform.take_drawn(surface));
     rects_out.clear();
     for (const zv::Rect& r : c.rects()) rects_out.insert(rects_out.end(), {r.x, r.y, r.w, r.h});
     return static_cast<int>(c.rects().size());

@@ -1,10 +1,10 @@
 #include "web/surface_changes.h"
 
-#include "platform/raster/changed_bands.h"
+#include "platform/raster/changed_parts.h"
 
 namespace zv::web {
 
-void SurfaceChanges::take(const Image& now) {
+void SurfaceChanges::take(const Image& now, const std::vector<Rect>& drawn) {
     rects_.clear();
     rgba_.clear();
     if (shown_.width != now.width || shown_.height != now.height) {
@@ -12,7 +12,7 @@ void SurfaceChanges::take(const Image& now) {
         add(now, {0, 0, now.width, now.height});
         return;
     }
-    for (const Rect& r : take_changed_bands(now, shown_)) add(now, r);
+    for (const Rect& r : take_changes(now, shown_, drawn)) add(now, r);
 }
 
 void SurfaceChanges::add(const Image& now, Rect r) {

@@ -1,5 +1,5 @@
 // What the page has to repaint of a surface since it last took it: the
-// changed parts as rectangles, at most one a band of rows, and their pixels
+// changed parts as rectangles, and their pixels
 // as RGBA bytes, rectangle after rectangle, each row after row.
 #pragma once
 
@@ -13,9 +13,10 @@ namespace zv::web {
 
 class SurfaceChanges {
   public:
-    // Compares `now` with the picture taken last and takes the changes; the
-    // first picture, or one of another size, is taken whole.
-    void take(const Image& now);
+    // Compares `now` with the picture taken last, within the parts `drawn` on
+    // since (see RasterPlatform::take_drawn), and takes the changes; the first
+    // picture, or one of another size, is taken whole.
+    void take(const Image& now, const std::vector<Rect>& drawn);
 
     const std::vector<Rect>& rects() const { return rects_; }
     const std::vector<uint8_t>& rgba() const { return rgba_; }

@@ -115,10 +115,10 @@ TEST_F(Units, GaugeGeometry) {
     // Crossed corners draw the box between them, below the gauge (with a
     // marker picture that is all key, so that it covers nothing).
     platform.set_sheet(SheetId::t_dafare, Image(32, 32, argb(255, 0, 255)));
-    const Image& p = platform.surface(Surface::P);
     w.hp = 10;
     w.HPMAX = 120;
     frame();
+    const Image& p = platform.surface(Surface::P);
     for (int y = 171; y <= 174; ++y) EXPECT_EQ(p.at(97, y), argb(0, 255, 0)) << y;
     EXPECT_EQ(p.at(97, 175), argb(0, 0, 0));
     EXPECT_EQ(p.at(97, 170), argb(255, 0, 0));

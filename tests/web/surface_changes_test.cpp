@@ -4,8 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/raster/draw_list.h"
+
 namespace zv::web {
 namespace {
+
+// Every tile of a picture, as a platform gives them when all was drawn on.
+std::vector<Rect> all_of(const Image& picture) {
+    TileMask tiles(picture.width, picture.height);
+    tiles.mark_all();
+    return tiles.runs();
+}
 
 // The RGBA bytes of one pixel of a taken rectangle.
 std::array<uint8_t, 4> pixel_of(const SurfaceChanges& c, size_t rect, int x, int y) {
@@ -21,16 +30,16 @@ TEST(SurfaceChanges, TakesTheFirstPictureWholeThenNothingWhileItStays) {
     Image picture(5, 3, argb(10, 20, 30));
     picture.row(2)[4] = argb(200, 100, 50);
     SurfaceChanges c;
-    c.take(picture);
+    c.take(picture, all_of(picture));
     ASSERT_EQ(c.rects(), (std::vector<Rect>{{0, 0, 5, 3}}));
     EXPECT_EQ(pixel_of(c, 0, 0, 0), (std::array<uint8_t, 4>{10, 20, 30, 255}));
     EXPECT_EQ(pixel_of(c, 0, 4, 2), (std::array<uint8_t, 4>{200, 100, 50, 255}));
-    c.take(picture);
+    c.take(picture, all_of(picture));
     EXPECT_TRUE(c.rects().empty());
     EXPECT_TRUE(c.rgba().empty());
 }
 
-TEST(SurfaceChanges, GivesOneRectangleABandAroundItsChangedPixels) {
+TEST(SurfaceChanges, GivesOneRectangleATileRowAroundItsChangedPixels) {
     struct Case {
         const char* what;
         std::vector<Point> changed;
@@ -38,16 +47,16 @@ TEST(SurfaceChanges, GivesOneRectangleABandAroundItsChangedPixels) {
     };
     const Case cases[] = {
         {"one pixel", {{7, 3}}, {{7, 3, 1, 1}}},
-        {"two corners of one band", {{2, 30}, {60, 5}}, {{2, 5, 59, 26}}},
-        {"across a band's edge", {{10, 31}, {10, 32}}, {{10, 31, 1, 1}, {10, 32, 1, 1}}},
-        {"far apart, two bands", {{0, 0}, {63, 70}}, {{0, 0, 1, 1}, {63, 70, 1, 1}}},
+        {"two corners of one row of tiles", {{2, 30}, {60, 5}}, {{2, 5, 59, 26}}},
+        {"across the edge of two rows", {{10, 31}, {10, 32}}, {{10, 31, 1, 1}, {10, 32, 1, 1}}},
+        {"far apart, two rows", {{0, 0}, {63, 70}}, {{0, 0, 1, 1}, {63, 70, 1, 1}}},
     };
     for (const Case& k : cases) {
         Image picture(64, 80, argb(1, 2, 3));
         SurfaceChanges c;
-        c.take(picture);
+        c.take(picture, all_of(picture));
         for (Point p : k.changed) picture.row(p.y)[p.x] = argb(9, 8, 7);
-        c.take(picture);
+        c.take(picture, all_of(picture));
         EXPECT_EQ(c.rects(), k.expected) << k.what;
         for (Point p : k.changed) {
             for (size_t i = 0; i < c.rects().size(); ++i) {
@@ -57,15 +66,15 @@ TEST(SurfaceChanges, GivesOneRectangleABandAroundItsChangedPixels) {
                     << k.what;
             }
         }
-        c.take(picture);
+        c.take(picture, all_of(picture));
         EXPECT_TRUE(c.rects().empty()) << k.what << ": taken once only";
     }
 }
 
 TEST(SurfaceChanges, TakesAPictureOfAnotherSizeWhole) {
     SurfaceChanges c;
-    c.take(Image(4, 4));
-    c.take(Image(6, 2));
+    c.take(Image(4, 4), {});
+    c.take(Image(6, 2), {});
     EXPECT_EQ(c.rects(), (std::vector<Rect>{{0, 0, 6, 2}}));
     EXPECT_EQ(c.rgba().size(), 6u * 2u * 4u);
 }
