@@ -29,12 +29,18 @@ void SurfaceView::paintEvent(QPaintEvent* event) {
         painter.drawRect(0, 0, width() - 1, height() - 1);
     }
     const Image& now = image();
+    const QImage picture = view_of(now);
     const QRect whole(0, 0, now.width, now.height);
-    QRect part = event->rect().translated(-inset_, -inset_) & whole;
-    // Between whole scales a part that starts on a screen pixel is reduced alike
-    // wherever it lies: the repainted pieces meet without a seam.
-    if (between_whole_scales(devicePixelRatioF())) part = on_whole_runs(part, whole);
-    draw_sharp(painter, part.topLeft() + QPoint(inset_, inset_), view_of(now), part);
+    // Each changed part on its own: the box around parts far apart would copy
+    // much of the picture that did not change.
+    for (const QRect& asked : event->region()) {
+        QRect part = asked.translated(-inset_, -inset_) & whole;
+        if (part.isEmpty()) continue;
+        // Between whole scales a part that starts on a screen pixel is reduced
+        // alike wherever it lies: the repainted pieces meet without a seam.
+        if (between_whole_scales(devicePixelRatioF())) part = on_whole_runs(part, whole);
+        draw_sharp(painter, part.topLeft() + QPoint(inset_, inset_), picture, part);
+    }
 }
 
 BoardView::BoardView(const RasterPlatform& raster, QWidget* parent)

@@ -3,8 +3,11 @@
 // bytes transferred until then, and the processor taken by all of Chromium's
 // processes (from /proc) while the page sits idle on a battle.
 //
-// Usage: node tests/web/measure.mjs [--seconds N] [--runs N] [--seed N] [--blank]
+// Usage: node tests/web/measure.mjs [--seconds N] [--runs N] [--seed N] [--blank | --blink]
 //   --blank  measure an empty page instead: what idle Chromium costs by itself
+//   --blink  measure a bare page whose one 32 x 64 cell of a board-sized canvas
+//            blinks 5 times a second (as tools/measure-cpu.sh --reference does
+//            for the desktop): the floor for a page that shows a change that often
 import { readFileSync, readdirSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { parseArgs } from 'node:util';
@@ -17,7 +20,19 @@ const { values } = parseArgs({ options: {
   runs: { type: 'string', default: '3' },
   seed: { type: 'string', default: '7' },
   blank: { type: 'boolean', default: false },
+  blink: { type: 'boolean', default: false },
 } });
+
+// The blinking reference: a canvas the board's size, one cell repainted every 200 ms.
+const BLINKING = `<!doctype html><canvas id="c" width="481" height="576"></canvas><script>
+  const context = document.getElementById('c').getContext('2d', { willReadFrequently: true });
+  let on = false;
+  setInterval(() => {
+    on = !on;
+    context.fillStyle = on ? '#c04000' : '#000000';
+    context.fillRect(224, 256, 32, 64);
+  }, 200);
+</script>`;
 const seconds = Number(values.seconds);
 const hz = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
 
@@ -68,15 +83,17 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 const server = await serve(webDir);
 const chromium = await launch();
-const what = values.blank ? 'an empty page' : `seed ${values.seed}`;
+const what = values.blank ? 'an empty page'
+  : values.blink ? 'a bare page blinking a cell 5 times a second' : `seed ${values.seed}`;
 console.log(`# ${what}, idle ${seconds} s a run; load average ${load()}; CPU in % of one core`);
 console.log('run  first_board_ms  bytes  files  chromium_cpu%  ticks_by_process  steps_ms');
 const rows = [];
 for (let run = 1; run <= Number(values.runs); ++run) {
   let page, first = NaN, bytes = 0, files = 0, steps = '';
-  if (values.blank) {
+  if (values.blank || values.blink) {
     page = await chromium.context.newPage();
     await page.goto('about:blank');
+    if (values.blink) await page.setContent(BLINKING);
   } else {
     ({ page } = await openPage(chromium.context, server.url, `?seed=${values.seed}&scale=1`));
     ({ bytes, files, first, steps } = await page.evaluate(() => {
