@@ -12,6 +12,8 @@ fail() {
 # another process namespace holding the same number looks stale to Xvfb, which
 # then takes its socket, and loses it when that server ends. A number whose
 # lock or socket is there, or a server that ends at once, means another try.
+# The server does not reset when its last client leaves: a test that starts
+# the game again at once would find no display while it resets.
 launch_xvfb() {
     for _ in $(seq 20); do
         try_xvfb "$1" "$2" && return 0
@@ -23,7 +25,7 @@ launch_xvfb() {
 try_xvfb() {
     local display=$((1000 + (RANDOM * 32768 + RANDOM) % 58000))
     [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] && return 1
-    Xvfb ":$display" -screen 0 "$2" -nolisten tcp >"$1/xvfb.log" 2>&1 &
+    Xvfb ":$display" -screen 0 "$2" -nolisten tcp -noreset >"$1/xvfb.log" 2>&1 &
     xvfb_pid=$!
     export DISPLAY=":$display"
     for _ in $(seq 100); do

@@ -23,6 +23,7 @@ struct Image {
 };
 
 inline constexpr uint32_t kOpaque = 0xFF000000u;
+inline constexpr uint32_t kRgbMask = 0x00FFFFFFu;
 inline uint32_t argb(uint8_t r, uint8_t g, uint8_t b) {
     return kOpaque | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
 }

@@ -8,7 +8,6 @@
 namespace zv {
 namespace {
 
-constexpr uint32_t kRgbMask = 0x00FFFFFFu;
 constexpr int kTileSize = 32;
 
 }  // namespace

@@ -10,7 +10,6 @@
 namespace zv {
 namespace {
 
-constexpr uint32_t kRgbMask = 0x00FFFFFFu;
 uint32_t rgb_of(Rgb c) {
     return (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
 }
