@@ -5,8 +5,9 @@
 
 #include "battle/schools.h"
 #include "qt/game_texts.h"
+#include "qt/help_window.h"
 #include "qt/picture_button.h"
-#include "qt/picture_notes.h"
+#include "screens/help_texts.h"
 
 namespace zv::qt {
 namespace {
@@ -50,7 +51,7 @@ void install_accessibility() {
 QString accessible_name(const QString& tooltip, const QString& picture) {
     const qsizetype colon = tooltip.indexOf(QLatin1String(" : "));
     if (colon > 0) return tooltip.left(colon).trimmed();
-    const PictureNote* note = note_of(picture);
+    const PictureNote* note = note_of(picture.toStdString());
     return note ? help_text(note->name) : picture;
 }
 

@@ -6,12 +6,8 @@
 
 namespace zv::qt {
 
-// One key of the battle window as the help lists it: the key as Qt names it and
-// what it does, in Italian (the help translates it).
-struct KeyHelp {
-    const char* key;
-    const char* does;
-};
+// A text of the help in the language in use.
+QString help_text(const char* italian);
 
 class HelpWindow : public QTextBrowser {
   public:

@@ -4,15 +4,11 @@
 #pragma once
 
 #include <QWidget>
-#include <span>
 
 #include "qt/full_screen.h"
 #include "qt/help_window.h"
 
 namespace zv::qt {
-
-// Every key of the battle window, as the help lists them.
-std::span<const KeyHelp> key_help();
 
 class WindowKeys {
   public:

@@ -121,6 +121,10 @@ EMSCRIPTEN_KEEPALIVE const char* zv_layout() {
     return give(zv::web::page_layout());
 }
 
+EMSCRIPTEN_KEEPALIVE const char* zv_help() {
+    return give(zv::web::page_help());
+}
+
 // The screen's state, or "" when it is as the last call gave it.
 EMSCRIPTEN_KEEPALIVE const char* zv_screen() {
     static std::string last;

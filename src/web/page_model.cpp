@@ -4,6 +4,7 @@
 
 #include "dump/state_dump.h"
 #include "screens/elements.h"
+#include "screens/help_texts.h"
 
 namespace zv::web {
 namespace {
@@ -65,6 +66,34 @@ std::string page_layout() {
                             .add("place", place(icon.place))
                             .add("tooltip", icon.tooltip));
     return Json().add("elements", std::move(elements)).add("icons", std::move(icons)).dump();
+}
+
+std::string page_help() {
+    const HelpTexts& help = help_texts();
+    Json::Array rules;
+    for (const char* rule : help.rules) rules.emplace_back(rule);
+    Json::Array parts;
+    for (const HelpPart& part : help.parts) {
+        Json::Array pictures;
+        for (const PictureNote& p : part.pictures)
+            pictures.push_back(
+                Json().add("picture", p.picture).add("name", p.name).add("does", p.does));
+        parts.push_back(Json()
+                            .add("heading", part.heading)
+                            .add("intro", part.intro)
+                            .add("pictures", std::move(pictures)));
+    }
+    Json::Array keys;
+    for (const KeyHelp& k : help.keys) keys.push_back(Json().add("key", k.key).add("does", k.does));
+    return Json()
+        .add("title", help.title)
+        .add("name", help.name)
+        .add("rules_heading", help.rules_heading)
+        .add("rules", std::move(rules))
+        .add("parts", std::move(parts))
+        .add("keys_heading", help.keys_heading)
+        .add("keys", std::move(keys))
+        .dump();
 }
 
 std::string page_screen(const Program& program) {

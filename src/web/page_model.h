@@ -15,6 +15,11 @@ namespace zv::web {
 // id is what a click names.
 std::string page_layout();
 
+// The help (F1) as JSON: {"title", "name", "rules_heading", "rules": [text...],
+// "parts": [{"heading", "intro", "pictures": [{"picture", "name", "does"}...]}...],
+// "keys_heading", "keys": [{"key", "does"}...]}.
+std::string page_help();
+
 // The screen's visible state as the runner's `dump screen` gives it, with the
 // spell icons' places (`magia_left`, `magia_top`), the frames' outlines
 // (`Shape1_border`), the keyboard's cell cursor while it shows (`cursor`:

@@ -18,11 +18,10 @@
 #include "qt/game_texts.h"
 #include "qt/help_window.h"
 #include "qt/match_view.h"
-#include "qt/picture_notes.h"
 #include "qt/screens_view.h"
 #include "qt/sheet_loader.h"
-#include "qt/window_keys.h"
 #include "screens/elements.h"
+#include "screens/help_texts.h"
 #include "screens/keys.h"
 #include "screens/match.h"
 #include "session/session.h"
@@ -252,7 +251,7 @@ TEST(Help, ListsEveryKeyOfTheGame) {
         {"Down", "Frecce"}, {"Return", "Invio"}, {"Escape", "Esc"},
         {"1", "1 2 3"},     {"2", "1 2 3"},      {"3", "1 2 3"}};
     std::set<std::string_view> listed;
-    for (const KeyHelp& k : key_help()) listed.insert(k.key);
+    for (const KeyHelp& k : help_texts().keys) listed.insert(k.key);
     for (const KeyBinding& k : key_bindings()) {
         const auto group = shown.find(k.name);
         EXPECT_TRUE(listed.count(group == shown.end() ? k.name : group->second)) << k.name;

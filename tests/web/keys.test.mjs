@@ -1,7 +1,8 @@
 // The page's keys and match rules: a battle played by keys alone records the
 // same `key` commands and ends in the runner's state for them; under ?match
 // the side that does not play cannot take a wizard, and the banner says whose
-// turn it is.
+// turn it is; F1 opens the help beside the battle, and the keys it takes while
+// it has the keyboard stay with it.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openPage, servedPage } from './browser.mjs';
@@ -73,5 +74,37 @@ test('?match: the other side\'s wizard is refused, the banner names the side to 
   assert.deepEqual(errors, []);
   assert.match(recording, /^seed 11\nmatch\n/);
   assert.equal(JSON.parse(dump).match.side, 2);
+  assert.equal(dump, runner);
+});
+
+test('F1 opens the help: every picture shown, its keys kept from the battle', async () => {
+  const { page, errors } = await openPage(site.chromium.context, site.server.url, '?seed=11&scale=1');
+  const help = page.getByRole('dialog', { name: 'Aiuto' });
+  assert.equal(await help.isVisible(), false);
+  await page.keyboard.press('F1');
+  assert.equal(await help.isVisible(), true);
+  assert.deepEqual(await help.locator('h2').allTextContents(),
+    ['Regole in breve', 'Le azioni', 'Le magie', 'Il pannello del mago', 'I tasti']);
+  // The eight actions, the twelve spell icons and the panel's four pictures,
+  // each found and decoded.
+  const pictures = await help.locator('img').evaluateAll((images) =>
+    Promise.all(images.map((i) => i.decode().then(() => i.naturalWidth, () => 0))));
+  assert.equal(pictures.length, 24);
+  for (const width of pictures) assert.ok(width > 0);
+  assert.ok((await help.locator('b').allTextContents()).includes('F1'), 'the keys listed');
+
+  // The help has the keyboard: W is not the battle's, Escape closes the help.
+  await page.keyboard.press('w');
+  await page.keyboard.press('Escape');
+  assert.equal(await help.isVisible(), false);
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('F1');
+  await help.getByRole('button').click();
+  assert.equal(await help.isVisible(), false);
+
+  const { page: dump, runner, recording } = await bothDumps(page);
+  await page.close();
+  assert.deepEqual(errors, []);
+  assert.deepEqual(keyLines(recording), ['key Tab'], 'only the key given to the battle');
   assert.equal(dump, runner);
 });

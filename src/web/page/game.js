@@ -38,6 +38,7 @@ export async function loadGame() {
       return took < 0 ? null : took !== 0;
     },
     layout: () => JSON.parse(text(m._zv_layout())),
+    help: () => JSON.parse(text(m._zv_help())),
     // The screen's state as JSON text, or '' when it did not change.
     screen: () => text(m._zv_screen()),
     takeEvents: () => JSON.parse(text(m._zv_take_events())),

@@ -4,6 +4,7 @@
 import { assetUrl } from './assets.js';
 import { Clock } from './clock.js';
 import { loadGame } from './game.js';
+import { Help } from './help.js';
 import { keyName } from './keys.js';
 import { MessageBoxes } from './message_box.js';
 import { fittingScale, readOptions } from './options.js';
@@ -142,10 +143,17 @@ async function main() {
   view.board.addEventListener('pointermove', (event) => {
     input(() => game.hover(...boardPixel(event)));
   });
-  // The game's keys, as the desktop window takes them; L opens the match's log.
+  // The game's keys, as the desktop window takes them; L opens the match's
+  // log, F1 the help.
+  const help = new Help(document.body, game.help());
   document.addEventListener('keydown', (event) => {
     const name = keyName(event);
     if (name === null || boxes.open || bar.contains(event.target)) return;
+    if (name === 'F1') {
+      event.preventDefault();
+      help.show();
+      return;
+    }
     if (name === 'L' && view.toggleLog()) {
       event.preventDefault();
       return;
