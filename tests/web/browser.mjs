@@ -8,16 +8,19 @@ import { chromium } from 'playwright-core';
 import { webDir } from './runner.mjs';
 import { serve } from './server.mjs';
 
-export async function launch() {
+// With `display` (":N"), Chromium opens a real window on that X server instead.
+export async function launch({ display } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'zv-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.ZV_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
+    headless: display === undefined,
+    ...(display === undefined ? {} : { env: { ...process.env, DISPLAY: display } }),
     viewport: { width: 800, height: 700 },
     deviceScaleFactor: 1,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync',
-      '--force-color-profile=srgb', '--autoplay-policy=no-user-gesture-required'],
+    args: [...(display === undefined ? ['--headless'] : []), '--no-sandbox', '--disable-gpu',
+      '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--force-color-profile=srgb',
+      '--autoplay-policy=no-user-gesture-required'],
   });
   return {
     context,

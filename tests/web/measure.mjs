@@ -4,12 +4,15 @@
 // processes (from /proc) while the page sits idle on a battle.
 //
 // Usage: node tests/web/measure.mjs [--seconds N] [--runs N] [--seed N] [--blank | --blink]
+//                                   [--window]
 //   --blank  measure an empty page instead: what idle Chromium costs by itself
 //   --blink  measure a bare page whose one 32 x 64 cell of a board-sized canvas
 //            blinks 5 times a second (as tools/measure-cpu.sh --reference does
 //            for the desktop): the floor for a page that shows a change that often
-import { readFileSync, readdirSync } from 'node:fs';
-import { execFileSync } from 'node:child_process';
+//   --window measure Chromium in a real window on an Xvfb of its own, the X server
+//            counted with it, as tools/measure-cpu.sh counts the desktop game's
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { launch, openPage } from './browser.mjs';
 import { webDir } from './runner.mjs';
@@ -21,6 +24,7 @@ const { values } = parseArgs({ options: {
   seed: { type: 'string', default: '7' },
   blank: { type: 'boolean', default: false },
   blink: { type: 'boolean', default: false },
+  window: { type: 'boolean', default: false },
 } });
 
 // The blinking reference: a canvas the board's size, one cell repainted every 200 ms.
@@ -68,9 +72,11 @@ function ticks(pids) {
   return out;
 }
 
-// A Chromium process's part: its --type (renderer, gpu-process, utility...) or browser.
+// A Chromium process's part: its --type (renderer, gpu-process, utility...) or
+// browser; or the X server.
 function kind(pid) {
   try {
+    if (readFileSync(`/proc/${pid}/comm`, 'utf8').trim() === 'Xvfb') return 'xvfb';
     // Chromium rewrites its command lines: the arguments may be one string.
     return /--type=([\w-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, 'utf8'))?.[1] ?? 'browser';
   } catch {
@@ -81,10 +87,27 @@ function kind(pid) {
 const load = () => readFileSync('/proc/loadavg', 'utf8').split(' ').slice(0, 3).join(' ');
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
+// An X server of its own on a free display, for --window.
+async function startXvfb() {
+  for (;;) {
+    const display = 1000 + Math.floor(Math.random() * 58000);
+    if (existsSync(`/tmp/.X${display}-lock`) || existsSync(`/tmp/.X11-unix/X${display}`)) continue;
+    const xvfb = spawn('Xvfb', [`:${display}`, '-screen', '0', '1024x768x24', '-nolisten', 'tcp',
+      '-noreset'], { stdio: 'ignore' });
+    for (let i = 0; i < 100 && xvfb.exitCode === null; ++i) {
+      if (existsSync(`/tmp/.X11-unix/X${display}`)) return { display: `:${display}`, xvfb };
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    xvfb.kill();
+  }
+}
+
 const server = await serve(webDir);
-const chromium = await launch();
-const what = values.blank ? 'an empty page'
-  : values.blink ? 'a bare page blinking a cell 5 times a second' : `seed ${values.seed}`;
+const x = values.window ? await startXvfb() : null;
+const chromium = await launch(x ? { display: x.display } : {});
+const what = (values.blank ? 'an empty page'
+  : values.blink ? 'a bare page blinking a cell 5 times a second' : `seed ${values.seed}`) +
+  (values.window ? ', in a window on Xvfb' : ', headless');
 console.log(`# ${what}, idle ${seconds} s a run; load average ${load()}; CPU in % of one core`);
 console.log('run  first_board_ms  bytes  files  chromium_cpu%  ticks_by_process  steps_ms');
 const rows = [];
@@ -132,3 +155,4 @@ console.log(`median  ${median(rows.map((r) => r.first)).toFixed(0)}  -  -  ` +
   `${median(rows.map((r) => r.share)).toFixed(2)}`);
 await chromium.close();
 await server.close();
+x?.xvfb.kill();

@@ -1,7 +1,8 @@
 // The help (F1), as the desktop game shows it in a window of its own: the rules
 // in short, every picture of the battle screen with its name and what it does,
 // and every key. It stands beside the battle, which goes on meanwhile; while it
-// has the keyboard, Escape or F1 closes it and the battle hears no key.
+// has the keyboard, Escape or F1 closes it and the battle hears no key. It is
+// built when first asked for, so that its pictures do not hold up the board.
 const element = (tag, text) => {
   const e = document.createElement(tag);
   if (text !== undefined) e.textContent = text;
@@ -31,55 +32,62 @@ function pictureTable(pictures) {
   return table;
 }
 
+// The help's box, in `parent`; `close` runs for its close button and keys.
+function build(parent, texts, close) {
+  const box = element('section');
+  box.id = 'help';
+  box.tabIndex = -1;
+  box.setAttribute('role', 'dialog');
+  box.setAttribute('aria-label', texts.name);
+  const title = element('div');
+  title.className = 'help-title';
+  title.appendChild(element('span', texts.title));
+  const button = element('button', '\u00d7');
+  button.type = 'button';
+  button.title = 'Chiudi';
+  button.addEventListener('click', close);
+  title.appendChild(button);
+  const page = element('div');
+  page.className = 'help-page';
+  page.appendChild(element('h2', texts.rules_heading));
+  for (const rule of texts.rules) page.appendChild(element('p', rule));
+  for (const part of texts.parts) {
+    page.appendChild(element('h2', part.heading));
+    if (part.intro !== '') page.appendChild(element('p', part.intro));
+    page.appendChild(pictureTable(part.pictures));
+  }
+  page.appendChild(element('h2', texts.keys_heading));
+  const keys = element('table');
+  for (const k of texts.keys) {
+    const key = element('td');
+    key.appendChild(element('b', k.key));
+    keys.appendChild(row([key, element('td', k.does)]));
+  }
+  page.appendChild(keys);
+  box.append(title, page);
+  box.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' || event.key === 'F1') {
+      event.preventDefault();
+      close();
+    }
+    // What the help does with a key stays with it.
+    event.stopPropagation();
+  });
+  parent.appendChild(box);
+  return box;
+}
+
+// `texts()` gives the help's texts, asked for once, when first shown.
 export class Help {
   constructor(parent, texts) {
-    this.box = element('section');
-    this.box.id = 'help';
-    this.box.hidden = true;
-    this.box.tabIndex = -1;
-    this.box.setAttribute('role', 'dialog');
-    this.box.setAttribute('aria-label', texts.name);
-    const title = element('div');
-    title.className = 'help-title';
-    title.appendChild(element('span', texts.title));
-    const close = element('button', '\u00d7');
-    close.type = 'button';
-    close.title = 'Chiudi';
-    close.addEventListener('click', () => this.close());
-    title.appendChild(close);
-    const page = element('div');
-    page.className = 'help-page';
-    page.appendChild(element('h2', texts.rules_heading));
-    for (const rule of texts.rules) page.appendChild(element('p', rule));
-    for (const part of texts.parts) {
-      page.appendChild(element('h2', part.heading));
-      if (part.intro !== '') page.appendChild(element('p', part.intro));
-      page.appendChild(pictureTable(part.pictures));
-    }
-    page.appendChild(element('h2', texts.keys_heading));
-    const keys = element('table');
-    for (const k of texts.keys) {
-      const key = element('td');
-      key.appendChild(element('b', k.key));
-      keys.appendChild(row([key, element('td', k.does)]));
-    }
-    page.appendChild(keys);
-    this.box.append(title, page);
-    this.box.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape' || event.key === 'F1') {
-        event.preventDefault();
-        this.close();
-      }
-      // What the help does with a key stays with it.
-      event.stopPropagation();
-    });
-    parent.appendChild(this.box);
+    this.parent = parent;
+    this.texts = texts;
+    this.box = null;
   }
-
-  get open() { return !this.box.hidden; }
 
   // Shows the help and gives it the keyboard, or brings it back to the front.
   show() {
+    this.box ??= build(this.parent, this.texts(), () => this.close());
     this.box.hidden = false;
     this.box.focus();
   }

@@ -55,8 +55,9 @@ function download(name, text) {
   setTimeout(() => URL.revokeObjectURL(a.href), 1000);
 }
 
-// The window's pictures, fetched and decoded while the sheets are, so that
-// the panels fill in at once; the first board does not wait for them.
+// The window's pictures, fetched and decoded once the sheets are in (which
+// the first board needs, and which they would otherwise queue behind), so
+// that the panels fill in at once.
 function loadPictures(layout) {
   const names = ['sfondo_livello', ...layout.icons.map((i) => i.name),
     ...layout.elements.filter((e) => e.caption === '')
@@ -76,9 +77,9 @@ async function main() {
   const game = await loadGame();
   performance.mark('zv-game-loaded');
   const layout = game.layout();
-  loadPictures(layout);
   await loadSheets(game);
   performance.mark('zv-assets-decoded');
+  loadPictures(layout);
   const error = game.start({ ...options, replay: await replay });
   performance.mark('zv-started');
   if (error !== '') {
@@ -145,7 +146,7 @@ async function main() {
   });
   // The game's keys, as the desktop window takes them; L opens the match's
   // log, F1 the help.
-  const help = new Help(document.body, game.help());
+  const help = new Help(document.body, () => game.help());
   document.addEventListener('keydown', (event) => {
     const name = keyName(event);
     if (name === null || boxes.open || bar.contains(event.target)) return;
