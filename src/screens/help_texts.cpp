@@ -33,24 +33,34 @@ const std::array<PictureNote, 8> kActions{{
      translatable("help", "Respinge le magie dirette al mago. Costa 10 mana e l'azione.")},
 }};
 
+// What the icons of one spell say, where several icons show it.
+constexpr const char* kProjectile =
+    translatable("help", "Proiettile: premi poi un nemico entro 4 caselle. 10 mana.");
+constexpr PictureNote kTeleport{"", translatable("help", "Teletrasporto"),
+                                translatable("help",
+                                             "Serve 50 mana: premi poi una casella libera "
+                                             "qualsiasi.")};
+constexpr PictureNote kStone{"", translatable("help", "Pietra magica"), kProjectile};
+constexpr PictureNote kSea{"", translatable("help", "Magia del mare"),
+                           translatable("help", "Non fa nulla.")};
+
+constexpr PictureNote on(const char* picture, PictureNote note) {
+    note.picture = picture;
+    return note;
+}
+
 // The spell icons of each school, left to right.
 const std::array<PictureNote, 12> kSpells{{
-    {"magia_0", translatable("help", "Freccia di fuoco"),
-     translatable("help", "Proiettile: premi poi un nemico entro 4 caselle. 10 mana.")},
+    {"magia_0", translatable("help", "Freccia di fuoco"), kProjectile},
     {"magia_1", translatable("help", "Spada di fuoco"),
      translatable("help",
                   "+1 al corpo e +5 al danno del colpo, per sempre. 10 mana e "
                   "l'azione.")},
-    {"magia_2", translatable("help", "Teletrasporto"),
-     translatable("help", "Serve 50 mana: premi poi una casella libera qualsiasi.")},
-    {"magia_3", translatable("help", "Teletrasporto"),
-     translatable("help", "Serve 50 mana: premi poi una casella libera qualsiasi.")},
-    {"magia_4", translatable("help", "Teletrasporto"),
-     translatable("help", "Serve 50 mana: premi poi una casella libera qualsiasi.")},
-    {"magia_5", translatable("help", "Pietra magica"),
-     translatable("help", "Proiettile: premi poi un nemico entro 4 caselle. 10 mana.")},
-    {"magia_6", translatable("help", "Pietra magica"),
-     translatable("help", "Proiettile: premi poi un nemico entro 4 caselle. 10 mana.")},
+    on("magia_2", kTeleport),
+    on("magia_3", kTeleport),
+    on("magia_4", kTeleport),
+    on("magia_5", kStone),
+    on("magia_6", kStone),
     {"magia_7", translatable("help", "Pelle di pietra"),
      translatable("help",
                   "+5 alla resistenza fisica e +1 al danno delle magie. 20 mana e "
@@ -59,9 +69,9 @@ const std::array<PictureNote, 12> kSpells{{
      translatable("help",
                   "Serve 20 mana: premi poi una casella libera accanto al mago e "
                   "vi appare un golem.")},
-    {"magia_9", translatable("help", "Magia del mare"), translatable("help", "Non fa nulla.")},
-    {"magia_10", translatable("help", "Magia del mare"), translatable("help", "Non fa nulla.")},
-    {"magia_11", translatable("help", "Magia del mare"), translatable("help", "Non fa nulla.")},
+    on("magia_9", kSea),
+    on("magia_10", kSea),
+    on("magia_11", kSea),
 }};
 
 // The status panel's pictures.

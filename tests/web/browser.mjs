@@ -11,13 +11,14 @@ import { serve } from './server.mjs';
 // With `display` (":N"), Chromium opens a real window on that X server instead.
 export async function launch({ display } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'zv-chromium-'));
+  const headless = display === undefined;
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.ZV_CHROMIUM ?? '/usr/bin/chromium',
-    headless: display === undefined,
-    ...(display === undefined ? {} : { env: { ...process.env, DISPLAY: display } }),
+    headless,
+    ...(headless ? {} : { env: { ...process.env, DISPLAY: display } }),
     viewport: { width: 800, height: 700 },
     deviceScaleFactor: 1,
-    args: [...(display === undefined ? ['--headless'] : []), '--no-sandbox', '--disable-gpu',
+    args: [...(headless ? ['--headless'] : []), '--no-sandbox', '--disable-gpu',
       '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', '--force-color-profile=srgb',
       '--autoplay-policy=no-user-gesture-required'],
